@@ -1,0 +1,329 @@
+#include "app/form1.h"
+
+#include "app/about.h"
+#include "app/gamepage.h"
+#include "app/tabcontrol.h"
+#include "app/windowlayout.h"
+#include "calc/professionspage.h"
+#include "clans/clanpage.h"
+#include "map/mappage.h"
+#include "platform/clock.h"
+#include "platform/companions.h"
+#include "platform/settingsstore.h"
+#include "platform/shell.h"
+#include "platform/singleinstance.h"
+#include "platform/trayicon.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QTimer>
+
+namespace {
+const QString kCaption = QStringLiteral("Справочник Дреммарской зоны");
+const QString kTrayTip = QStringLiteral("Справочник Дреммарской Зоны");
+// The design's client area below the menu bar.
+constexpr int kClientWidth = 9180;
+constexpr int kClientHeight = 10125;
+} // namespace
+
+Form1::Form1(const Environment &env, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_env(env)
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(kCaption);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/brelk.png")));
+
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    m_tabs = new TabControl(client);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->setGeometry(Twips::rect(120, 120, WindowLayout::kTabWidth, WindowLayout::kTabHeight));
+
+    m_gamePage = new GamePage;
+    m_mapPage = new MapPage;
+    m_clanPage = new ClanPage;
+    m_professionsPage = new ProfessionsPage;
+    m_tabs->addPage(m_gamePage, QStringLiteral("Об игре"));
+    m_tabs->addPage(m_mapPage, QStringLiteral("Карта Зоны"));
+    m_tabs->addPage(m_clanPage, QStringLiteral("&Энциклопедия кланов"));
+    m_tabs->addPage(m_professionsPage, QStringLiteral("Профессии"));
+    connect(m_tabs, &TabControl::pageChanged, this, &Form1::SSTab1_Click);
+
+    // Ctrl+Tab walks the pages, as in any tabbed window.
+    auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [this] { showPage((m_tabs->currentIndex() + 1) % m_tabs->count()); });
+    auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previous, &QShortcut::activated, this,
+            [this] { showPage((m_tabs->currentIndex() + m_tabs->count() - 1) % m_tabs->count()); });
+
+    m_timer = new QTimer(this);
+    m_timer->setObjectName(QStringLiteral("Timer1"));
+    m_timer->setInterval(2000);
+    m_timer->setSingleShot(false);
+    connect(m_timer, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    buildMenus();
+    applyNormalLayout();
+}
+
+Form1::~Form1() = default;
+
+QAction *Form1::addMenuItem(QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)())
+{
+    QAction *action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    connect(action, &QAction::triggered, this, slot);
+    return action;
+}
+
+void Form1::buildMenus()
+{
+    QMenu *up = menuBar()->addMenu(QStringLiteral("Обновление"));
+    up->setObjectName(QStringLiteral("mnu_Up1"));
+    addMenuItem(up, "mnu_Up", QStringLiteral("Проверить обновление"), &Form1::mnu_Up_Click);
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
+    help->setObjectName(QStringLiteral("mnu_Help"));
+    addMenuItem(help, "mnu_Readme", QStringLiteral("ReadMe - файл"), &Form1::mnu_Readme_Click);
+    addMenuItem(help, "mnu_About", QStringLiteral("О программе"), &Form1::mnu_About_Click);
+
+    // The tray's pop-up menu; it never stands in the menu bar.
+    m_trayMenu = new QMenu(QStringLiteral("Контекстное из трея"), this);
+    m_trayMenu->setObjectName(QStringLiteral("mnu_Tray"));
+    addMenuItem(m_trayMenu, "mnu_Max", QStringLiteral("Развернуть"), &Form1::mnu_Max_Click);
+    QMenu *pages = m_trayMenu->addMenu(QStringLiteral("Открыть"));
+    pages->setObjectName(QStringLiteral("mnu_Vkladka"));
+    addMenuItem(pages, "mnu_Vkladka_Game", QStringLiteral("Об игре"), &Form1::mnu_Vkladka_Game_Click);
+    addMenuItem(pages, "mnu_Vkladka_Karta", QStringLiteral("Карта Зоны"), &Form1::mnu_Vkladka_Karta_Click);
+    addMenuItem(pages, "mnu_Vkladka_Bibl", QStringLiteral("Энциклопедия кланов"), &Form1::mnu_Vkladka_Bibl_Click);
+    addMenuItem(pages, "mnu_Prof", QStringLiteral("Профессии"), &Form1::mnu_Prof_Click);
+    m_trayMenu->addSeparator()->setObjectName(QStringLiteral("mnu_Sep"));
+    addMenuItem(m_trayMenu, "mnu_Exit", QStringLiteral("Выход"), &Form1::mnu_Exit_Click);
+}
+
+bool Form1::Form_Load()
+{
+    // 1. Each calculator side starts on its first profession.
+    m_professionsPage->selectFirstProfessions();
+
+    // 2. A first run creates the settings and their starting values.
+    const Settings::Root &root = m_env.settingsRoot;
+    if (Settings::ReadSetting(root, Settings::kKeyPath, Settings::kUpDate).toString().isEmpty()) {
+        Settings::CreateSettingsKey(root, Settings::kKeyPath);
+        Settings::WriteSetting(root, Settings::kKeyPath, Settings::kUpDate, Clock::today(), Settings::TypeString);
+        Settings::WriteSetting(root, Settings::kKeyPath, Settings::kVersion, QStringLiteral("1,3"),
+                               Settings::TypeString);
+        Settings::WriteSetting(root, Settings::kKeyPath, Settings::kDataVersion, QStringLiteral("16"),
+                               Settings::TypeString);
+    }
+
+    // 3. The date of the last update check. A text that is no date counts as a check made today, as on a
+    //    first run.
+    LastUpdateDate = QDate::fromString(
+        Settings::ReadSetting(root, Settings::kKeyPath, Settings::kUpDate).toString().trimmed(), Qt::ISODate);
+    if (!LastUpdateDate.isValid())
+        LastUpdateDate = Clock::today();
+
+    // 4. The tray icon object; nothing shows in the tray until the window is minimised.
+    m_tray = new TrayIcon(this);
+    m_tray->setObjectName(QStringLiteral("cTray"));
+    connect(m_tray, &TrayIcon::OnIcon, this, &Form1::cTray_OnIcon);
+
+    // 5. A second handbook ends here without a window.
+    m_instance = std::make_unique<SingleInstance>(m_env.lockDir);
+    if (m_instance->anotherIsRunning()) {
+        Form_Unload();
+        return false;
+    }
+
+    // 6. The window shows its first page; the reminder comes two seconds later. Windows hidden in the tray
+    //    must not end the program when the last visible one closes.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    m_tabs->setCurrentIndex(PageGame);
+    show();
+    m_timer->start();
+    return true;
+}
+
+void Form1::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Form_Resize();
+}
+
+void Form1::Form_Resize()
+{
+    if (!isMinimized())
+        return;
+    MinimizeToTray();
+    TrayCompanions::hideAll();
+}
+
+void Form1::MinimizeToTray()
+{
+    // Without a notification area the window stays minimised on the task bar, where it can be brought back.
+    if (!TrayIcon::isSystemTrayAvailable())
+        return;
+    m_tray->setHwnd(this);
+    m_tray->setIcon(windowIcon());
+    m_tray->setToolTipText(kTrayTip);
+    m_tray->Add();
+    // Hiding from inside the state change would race the window manager's own minimising.
+    QTimer::singleShot(0, this, [this] {
+        if (isMinimized() && m_tray->isShown())
+            hide();
+    });
+}
+
+void Form1::restoreFromTray()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    m_tray->Delete();
+    show();
+    raise();
+    activateWindow();
+}
+
+void Form1::cTray_OnIcon(qint16 code)
+{
+    if (code == 2)
+        restoreFromTray();
+    else if (code == 5)
+        m_tray->CallPopupMenu(this, m_trayMenu, 2);
+}
+
+void Form1::showPage(int index)
+{
+    m_tabs->setCurrentIndex(index);
+}
+
+void Form1::mnu_Max_Click()
+{
+    restoreFromTray();
+}
+
+void Form1::mnu_Vkladka_Game_Click()
+{
+    restoreFromTray();
+    showPage(PageGame);
+}
+
+void Form1::mnu_Vkladka_Karta_Click()
+{
+    restoreFromTray();
+    showPage(PageMap);
+}
+
+void Form1::mnu_Vkladka_Bibl_Click()
+{
+    restoreFromTray();
+    showPage(PageClans);
+}
+
+void Form1::mnu_Prof_Click()
+{
+    restoreFromTray();
+    showPage(PageProfessions);
+}
+
+QSize Form1::screenSizeTwips()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
+    return QSize(int(Twips::fromPixels(px.width())), int(Twips::fromPixels(px.height())));
+}
+
+void Form1::applyNormalLayout()
+{
+    // The design's client area lies below the menu bar, which Qt counts as part of the window.
+    setFixedSize(Twips::toPixels(kClientWidth), Twips::toPixels(kClientHeight) + menuBar()->sizeHint().height());
+    m_tabs->resize(Twips::size(WindowLayout::kTabWidth, WindowLayout::kTabHeight));
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect avail = screen->geometry();
+    const QSize outer = frameGeometry().size();
+    move(avail.x() + int(std::nearbyint(WindowLayout::centred(avail.width(), outer.width()))),
+         avail.y() + int(std::nearbyint(WindowLayout::centred(avail.height(), outer.height()))));
+}
+
+void Form1::applyMapLayout()
+{
+    const QScreen *screen = this->screen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    // The outer frame takes the whole screen; what the window manager adds around the client is kept out.
+    const QMargins frame = frameGeometry().size() == size() ? QMargins()
+                                                             : QMargins(geometry().x() - frameGeometry().x(),
+                                                                        geometry().y() - frameGeometry().y(),
+                                                                        frameGeometry().right() - geometry().right(),
+                                                                        frameGeometry().bottom() - geometry().bottom());
+    setFixedSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
+    move(area.topLeft());
+
+    const QSize outer = frameGeometry().size();
+    const WindowLayout::MapLayout l =
+        WindowLayout::mapLayout(int(Twips::fromPixels(outer.width())), int(Twips::fromPixels(outer.height())));
+    m_tabs->resize(Twips::size(l.tabWidth, l.tabHeight));
+    m_mapPage->applyLayout(l.frameWidth, l.frameHeight, l.vscrollLeft, l.hscrollTop);
+}
+
+void Form1::SSTab1_Click(int previousTab)
+{
+    if (m_tabs->currentIndex() == PageMap)
+        applyMapLayout();
+    else if (previousTab == PageMap)
+        applyNormalLayout();
+    m_professionsPage->CalculatorReset();
+}
+
+void Form1::Timer1_Timer()
+{
+    m_timer->stop();
+}
+
+void Form1::mnu_Up_Click() {}
+
+void Form1::mnu_Readme_Click()
+{
+    Shell::OpenDocument(this, m_env.readmePath());
+}
+
+void Form1::mnu_About_Click()
+{
+    if (!m_about)
+        m_about = new about(this);
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}
+
+void Form1::mnu_Exit_Click()
+{
+    Form_Unload();
+}
+
+void Form1::closeEvent(QCloseEvent *event)
+{
+    Form_Unload();
+    event->accept();
+}
+
+void Form1::Form_Unload()
+{
+    if (m_unloading)
+        return;
+    m_unloading = true;
+    if (m_tray)
+        m_tray->Delete();
+    // Every other window goes with the main one.
+    QCoreApplication::exit(0);
+}

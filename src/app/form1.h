@@ -1,0 +1,91 @@
+#pragma once
+
+#include "platform/environment.h"
+
+#include "app/about.h"
+
+#include <QDate>
+#include <QMainWindow>
+#include <QPointer>
+
+#include <memory>
+
+class QAction;
+class QMenu;
+class QTimer;
+class ClanPage;
+class GamePage;
+class MapPage;
+class ProfessionsPage;
+class SingleInstance;
+class TabControl;
+class TrayIcon;
+
+// The handbook's main window: four pages, the menus, the start-up timer and the tray icon that stands in for the
+// window while it is minimised. Loading it starts the program; closing it ends the program.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum Page { PageGame = 0, PageMap = 1, PageClans = 2, PageProfessions = 3 };
+
+    explicit Form1(const Environment &env = Environment::forThisProcess(), QWidget *parent = nullptr);
+    ~Form1() override;
+
+    // Runs the start-up; false when another handbook is already running and this one must end at once.
+    bool Form_Load();
+
+    QDate LastUpdateDate;
+
+    void Form_Resize();
+    void Form_Unload();
+    void cTray_OnIcon(qint16 code);
+    void SSTab1_Click(int previousTab);
+    void Timer1_Timer();
+    void MinimizeToTray();
+
+    void mnu_Up_Click();
+    void mnu_Max_Click();
+    void mnu_Vkladka_Game_Click();
+    void mnu_Vkladka_Karta_Click();
+    void mnu_Vkladka_Bibl_Click();
+    void mnu_Prof_Click();
+    void mnu_Exit_Click();
+    void mnu_Readme_Click();
+    void mnu_About_Click();
+
+    TrayIcon *cTray() const { return m_tray; }
+    TabControl *SSTab1() const { return m_tabs; }
+    QTimer *Timer1() const { return m_timer; }
+    QMenu *mnu_Tray() const { return m_trayMenu; }
+    about *aboutWindow() const { return m_about; }
+    const Environment &environment() const { return m_env; }
+
+    // The size the window gets for the map page: the screen's, in twips.
+    static QSize screenSizeTwips();
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)());
+    void buildMenus();
+    void restoreFromTray();
+    void showPage(int index);
+    void applyNormalLayout();
+    void applyMapLayout();
+
+    Environment m_env;
+    std::unique_ptr<SingleInstance> m_instance;
+    TabControl *m_tabs;
+    GamePage *m_gamePage;
+    MapPage *m_mapPage;
+    ClanPage *m_clanPage;
+    ProfessionsPage *m_professionsPage;
+    QTimer *m_timer;
+    QMenu *m_trayMenu = nullptr;
+    TrayIcon *m_tray = nullptr;
+    QPointer<about> m_about;
+    bool m_unloading = false;
+};

@@ -1,0 +1,67 @@
+#include "app/tabcontrol.h"
+
+#include <QPainter>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+
+TabControl::TabControl(QWidget *parent) : QWidget(parent), m_bar(new QTabBar(this))
+{
+    m_bar->setObjectName(QStringLiteral("tabBar"));
+    m_bar->setDrawBase(false);
+    m_bar->setExpanding(false);
+    m_bar->setFocusPolicy(Qt::TabFocus);
+    connect(m_bar, &QTabBar::currentChanged, this, &TabControl::onCurrentChanged);
+}
+
+void TabControl::addPage(QWidget *page, const QString &caption)
+{
+    page->setParent(this);
+    page->setGeometry(rect());
+    m_pages.append(page);
+    // The first page added becomes current through currentChanged; hide the others until chosen.
+    page->setVisible(m_pages.size() == 1);
+    m_bar->addTab(caption);
+    m_bar->raise();
+    m_bar->resize(m_bar->sizeHint().width(), m_bar->sizeHint().height());
+}
+
+int TabControl::currentIndex() const
+{
+    return m_bar->currentIndex();
+}
+
+void TabControl::setCurrentIndex(int index)
+{
+    m_bar->setCurrentIndex(index);
+}
+
+void TabControl::onCurrentChanged(int index)
+{
+    const int previous = m_current;
+    m_current = index;
+    for (int i = 0; i < m_pages.size(); ++i)
+        m_pages[i]->setVisible(i == index);
+    m_bar->raise();
+    if (previous >= 0 && previous != index)
+        Q_EMIT pageChanged(previous);
+}
+
+void TabControl::resizeEvent(QResizeEvent *)
+{
+    for (QWidget *p : std::as_const(m_pages))
+        p->setGeometry(rect());
+    m_bar->resize(qMin(width(), m_bar->sizeHint().width()), m_bar->sizeHint().height());
+}
+
+void TabControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    const int top = m_bar->height() - style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, this);
+    frame.rect = QRect(0, top, width(), height() - top);
+    frame.tabBarSize = m_bar->size();
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarRect = m_bar->geometry();
+    style()->drawPrimitive(QStyle::PE_FrameTabWidget, &frame, &painter, this);
+}

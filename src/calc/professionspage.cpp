@@ -1,0 +1,7 @@
+#include "calc/professionspage.h"
+
+ProfessionsPage::ProfessionsPage(QWidget *parent) : QWidget(parent) {}
+
+void ProfessionsPage::selectFirstProfessions() {}
+
+void ProfessionsPage::CalculatorReset() {}

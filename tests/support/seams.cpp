@@ -1,0 +1,46 @@
+#include "support/seams.h"
+
+#include <QDir>
+
+MessageBoxSpy::MessageBoxSpy()
+{
+    MessageBox::setHandler([this](const MessageBox::Shown &box) {
+        shown.append(box);
+        if (!m_answers.isEmpty())
+            return m_answers.dequeue();
+        return box.buttons == MessageBox::YesNo ? MessageBox::AnswerNo : MessageBox::AnswerOk;
+    });
+}
+
+MessageBoxSpy::~MessageBoxSpy()
+{
+    MessageBox::setHandler(nullptr);
+}
+
+ShellSpy::ShellSpy()
+{
+    Shell::setRecorder([this](const Shell::Call &call) { calls.append(call); });
+}
+
+ShellSpy::~ShellSpy()
+{
+    Shell::setRecorder(nullptr);
+}
+
+QStringList ShellSpy::targets() const
+{
+    QStringList t;
+    for (const Shell::Call &c : calls)
+        t.append(c.target);
+    return t;
+}
+
+TempEnvironment::TempEnvironment()
+{
+    for (const char *sub : {"config", "run", "program"})
+        QDir(m_dir.path()).mkpath(QString::fromLatin1(sub));
+    env.settingsRoot = m_dir.filePath(QStringLiteral("config"));
+    env.lockDir = m_dir.filePath(QStringLiteral("run"));
+    env.programDir = m_dir.filePath(QStringLiteral("program"));
+    env.programPath = env.programDir + QStringLiteral("/Brelk.exe");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/environment.h"
+#include "platform/messagebox.h"
+#include "platform/shell.h"
+
+#include <QList>
+#include <QQueue>
+#include <QTemporaryDir>
+
+// Answers every message box while it lives and remembers what was shown. Unanswered boxes get OK or No.
+class MessageBoxSpy
+{
+public:
+    MessageBoxSpy();
+    ~MessageBoxSpy();
+    void answerNext(MessageBox::Answer answer) { m_answers.enqueue(answer); }
+    QList<MessageBox::Shown> shown;
+
+private:
+    QQueue<MessageBox::Answer> m_answers;
+};
+
+// Records every link and document handed to the desktop while it lives.
+class ShellSpy
+{
+public:
+    ShellSpy();
+    ~ShellSpy();
+    QList<Shell::Call> calls;
+    QStringList targets() const;
+};
+
+// A program directory, settings root and lock directory of its own, removed with it.
+class TempEnvironment
+{
+public:
+    TempEnvironment();
+    Environment env;
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
