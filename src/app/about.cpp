@@ -21,14 +21,16 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     const QPixmap picture(QStringLiteral(":/pictures/about.png"));
     Image1->setPixmap(picture);
     // The picture stands centred above the texts.
-    Image1->setGeometry((width() - picture.width()) / 2, Twips::toPixels(120), picture.width(), picture.height());
+    Image1->setGeometry((width() - picture.width()) / 2, Twips::toPixels(120), picture.width(),
+                        picture.height());
 
     Label1 = new QLabel(QStringLiteral("Справочник Дреммарской Зоны. Версия 1.3"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::rect(75, 900, 3255, 195));
     Label1->setAlignment(Qt::AlignCenter);
 
-    Label2 = new QLabel(QStringLiteral("Автор: Vossik. Данные собраны в походах по Зоне и проверены в игре."), this);
+    Label2 = new QLabel(QStringLiteral("Автор: Vossik. Данные собраны в походах по Зоне и проверены в игре."),
+                        this);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(Twips::rect(135, 1200, 3135, 495));
     Label2->setAlignment(Qt::AlignCenter);

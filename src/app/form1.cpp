@@ -59,7 +59,8 @@ Form1::Form1(const Environment &env, QWidget *parent)
 
     // Ctrl+Tab walks the pages, as in any tabbed window.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    connect(next, &QShortcut::activated, this, [this] { showPage((m_tabs->currentIndex() + 1) % m_tabs->count()); });
+    connect(next, &QShortcut::activated, this,
+            [this] { showPage((m_tabs->currentIndex() + 1) % m_tabs->count()); });
     auto *previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
     connect(previous, &QShortcut::activated, this,
             [this] { showPage((m_tabs->currentIndex() + m_tabs->count() - 1) % m_tabs->count()); });
@@ -103,7 +104,8 @@ void Form1::buildMenus()
     pages->setObjectName(QStringLiteral("mnu_Vkladka"));
     addMenuItem(pages, "mnu_Vkladka_Game", QStringLiteral("Об игре"), &Form1::mnu_Vkladka_Game_Click);
     addMenuItem(pages, "mnu_Vkladka_Karta", QStringLiteral("Карта Зоны"), &Form1::mnu_Vkladka_Karta_Click);
-    addMenuItem(pages, "mnu_Vkladka_Bibl", QStringLiteral("Энциклопедия кланов"), &Form1::mnu_Vkladka_Bibl_Click);
+    addMenuItem(pages, "mnu_Vkladka_Bibl", QStringLiteral("Энциклопедия кланов"),
+                &Form1::mnu_Vkladka_Bibl_Click);
     addMenuItem(pages, "mnu_Prof", QStringLiteral("Профессии"), &Form1::mnu_Prof_Click);
     m_trayMenu->addSeparator()->setObjectName(QStringLiteral("mnu_Sep"));
     addMenuItem(m_trayMenu, "mnu_Exit", QStringLiteral("Выход"), &Form1::mnu_Exit_Click);
@@ -118,7 +120,8 @@ bool Form1::Form_Load()
     const Settings::Root &root = m_env.settingsRoot;
     if (Settings::ReadSetting(root, Settings::kKeyPath, Settings::kUpDate).toString().isEmpty()) {
         Settings::CreateSettingsKey(root, Settings::kKeyPath);
-        Settings::WriteSetting(root, Settings::kKeyPath, Settings::kUpDate, Clock::today(), Settings::TypeString);
+        Settings::WriteSetting(root, Settings::kKeyPath, Settings::kUpDate, Clock::today(),
+                               Settings::TypeString);
         Settings::WriteSetting(root, Settings::kKeyPath, Settings::kVersion, QStringLiteral("1,3"),
                                Settings::TypeString);
         Settings::WriteSetting(root, Settings::kKeyPath, Settings::kDataVersion, QStringLiteral("16"),
@@ -245,7 +248,8 @@ QSize Form1::screenSizeTwips()
 void Form1::applyNormalLayout()
 {
     // The design's client area lies below the menu bar, which Qt counts as part of the window.
-    setFixedSize(Twips::toPixels(kClientWidth), Twips::toPixels(kClientHeight) + menuBar()->sizeHint().height());
+    setFixedSize(Twips::toPixels(kClientWidth),
+                 Twips::toPixels(kClientHeight) + menuBar()->sizeHint().height());
     m_tabs->resize(Twips::size(WindowLayout::kTabWidth, WindowLayout::kTabHeight));
     const QScreen *screen = this->screen();
     if (!screen)
@@ -261,17 +265,18 @@ void Form1::applyMapLayout()
     const QScreen *screen = this->screen();
     const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
     // The outer frame takes the whole screen; what the window manager adds around the client is kept out.
-    const QMargins frame = frameGeometry().size() == size() ? QMargins()
-                                                             : QMargins(geometry().x() - frameGeometry().x(),
-                                                                        geometry().y() - frameGeometry().y(),
-                                                                        frameGeometry().right() - geometry().right(),
-                                                                        frameGeometry().bottom() - geometry().bottom());
+    const QMargins frame =
+        frameGeometry().size() == size()
+            ? QMargins()
+            : QMargins(geometry().x() - frameGeometry().x(), geometry().y() - frameGeometry().y(),
+                       frameGeometry().right() - geometry().right(),
+                       frameGeometry().bottom() - geometry().bottom());
     setFixedSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
     move(area.topLeft());
 
     const QSize outer = frameGeometry().size();
-    const WindowLayout::MapLayout l =
-        WindowLayout::mapLayout(int(Twips::fromPixels(outer.width())), int(Twips::fromPixels(outer.height())));
+    const WindowLayout::MapLayout l = WindowLayout::mapLayout(int(Twips::fromPixels(outer.width())),
+                                                              int(Twips::fromPixels(outer.height())));
     m_tabs->resize(Twips::size(l.tabWidth, l.tabHeight));
     m_mapPage->applyLayout(l.frameWidth, l.frameHeight, l.vscrollLeft, l.hscrollTop);
 }

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "platform/environment.h"
-
 #include "app/about.h"
+#include "platform/environment.h"
 
 #include <QDate>
 #include <QMainWindow>
 #include <QPointer>
-
 #include <memory>
 
 class QAction;
@@ -27,7 +25,13 @@ class Form1 : public QMainWindow
 {
     Q_OBJECT
 public:
-    enum Page { PageGame = 0, PageMap = 1, PageClans = 2, PageProfessions = 3 };
+    enum Page
+    {
+        PageGame = 0,
+        PageMap = 1,
+        PageClans = 2,
+        PageProfessions = 3
+    };
 
     explicit Form1(const Environment &env = Environment::forThisProcess(), QWidget *parent = nullptr);
     ~Form1() override;

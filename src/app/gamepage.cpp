@@ -32,7 +32,8 @@ ClickLabel *addLink(QWidget *page, const QString &name, const QString &text, con
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setLinkCursor();
     label->setToolTip(target);
-    QObject::connect(label, &ClickLabel::clicked, page, [page, target] { Shell::OpenLink(page->window(), target); });
+    QObject::connect(label, &ClickLabel::clicked, page,
+                     [page, target] { Shell::OpenLink(page->window(), target); });
     return label;
 }
 
@@ -40,7 +41,8 @@ ClickLabel *addLink(QWidget *page, const QString &name, const QString &text, con
 
 GamePage::GamePage(QWidget *parent) : QWidget(parent)
 {
-    QLabel *title = addLabel(this, QStringLiteral("Label_Title"), GameTexts::title(), QRect(240, 600, 8415, 360));
+    QLabel *title =
+        addLabel(this, QStringLiteral("Label_Title"), GameTexts::title(), QRect(240, 600, 8415, 360));
     QFont titleFont = title->font();
     titleFont.setPointSize(12);
     titleFont.setBold(true);
@@ -63,8 +65,8 @@ GamePage::GamePage(QWidget *parent) : QWidget(parent)
     newsFont.setBold(true);
     news->setFont(newsFont);
 
-    Label81 = addLink(this, QStringLiteral("Label81"), GameTexts::merchandiseNote(), QRect(2918, 6720, 4305, 495),
-                      Links::merchandise());
+    Label81 = addLink(this, QStringLiteral("Label81"), GameTexts::merchandiseNote(),
+                      QRect(2918, 6720, 4305, 495), Links::merchandise());
     addLabel(this, QStringLiteral("Label_Date1"), QStringLiteral("27.04.08"), QRect(7380, 6720, 1035, 195));
 
     Label62 = addLink(this, QStringLiteral("Label62"), GameTexts::forumNote(), QRect(2903, 7440, 4335, 675),

@@ -25,10 +25,18 @@ MessageBox::Answer MessageBox::show(QWidget *parent, Icon icon, const QString &t
 
     QMessageBox box(parent);
     switch (icon) {
-    case Information: box.setIcon(QMessageBox::Information); break;
-    case Exclamation: box.setIcon(QMessageBox::Warning); break;
-    case Critical: box.setIcon(QMessageBox::Critical); break;
-    case Question: box.setIcon(QMessageBox::Question); break;
+    case Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Exclamation:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     box.setWindowTitle(title);
     box.setTextFormat(Qt::PlainText);

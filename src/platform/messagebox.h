@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -10,9 +9,24 @@ class QWidget;
 class MessageBox
 {
 public:
-    enum Icon { Information, Exclamation, Critical, Question };
-    enum Buttons { Ok, YesNo };
-    enum Answer { AnswerOk, AnswerYes, AnswerNo };
+    enum Icon
+    {
+        Information,
+        Exclamation,
+        Critical,
+        Question
+    };
+    enum Buttons
+    {
+        Ok,
+        YesNo
+    };
+    enum Answer
+    {
+        AnswerOk,
+        AnswerYes,
+        AnswerNo
+    };
 
     struct Shown
     {
@@ -23,7 +37,8 @@ public:
     };
 
     // Shows a modal box and returns the button chosen. CR LF in the text is an ordinary line break.
-    static Answer show(QWidget *parent, Icon icon, const QString &title, const QString &text, Buttons buttons);
+    static Answer show(QWidget *parent, Icon icon, const QString &title, const QString &text,
+                       Buttons buttons);
 
     // Test seam: while a handler is set, show() hands it the box instead of showing one.
     using Handler = std::function<Answer(const Shown &)>;

@@ -7,7 +7,6 @@
 #include <QJsonObject>
 #include <QSaveFile>
 #include <QStandardPaths>
-
 #include <cmath>
 #include <limits>
 
@@ -65,7 +64,8 @@ QString Key::filePath(const Root &root, const QString &keyPath)
     if (root.isEmpty() || parts.isEmpty())
         return {};
     for (const QString &p : parts) {
-        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..") || p.contains(QLatin1Char('/')))
+        if (p.isEmpty() || p == QLatin1String(".") || p == QLatin1String("..") ||
+            p.contains(QLatin1Char('/')))
             return {};
     }
     return root + QLatin1Char('/') + parts.join(QLatin1Char('/')) + QLatin1String(".json");
@@ -128,7 +128,8 @@ qint32 ReadValue(const Key &key, const QString &valueName, QVariant &value)
     if (stored.isDouble()) {
         const double d = stored.toDouble();
         // Only a whole number in the 32-bit range is a number value; anything else is of another type.
-        if (d == std::floor(d) && d >= std::numeric_limits<qint32>::min() && d <= std::numeric_limits<qint32>::max()) {
+        if (d == std::floor(d) && d >= std::numeric_limits<qint32>::min() &&
+            d <= std::numeric_limits<qint32>::max()) {
             value = static_cast<qint32>(d);
             return StatusSuccess;
         }

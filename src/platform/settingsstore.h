@@ -21,10 +21,15 @@ inline const QString kUpDate = QStringLiteral("Up_Date");
 inline const QString kVersion = QStringLiteral("Version");
 inline const QString kDataVersion = QStringLiteral("Data_Version");
 
-enum ValueType : qint32 { TypeString = 1, TypeNumber = 4 };
+enum ValueType : qint32
+{
+    TypeString = 1,
+    TypeNumber = 4
+};
 
 // Status codes as the registry gives them.
-enum Status : qint32 {
+enum Status : qint32
+{
     StatusSuccess = 0,
     StatusNotFound = 2,
     StatusAccessDenied = 5,

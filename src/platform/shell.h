@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -16,7 +15,11 @@ void OpenDocument(QWidget *window, const QString &path);
 // Test seam: while a recorder is set, calls reach it instead of the desktop.
 struct Call
 {
-    enum Kind { Link, Document };
+    enum Kind
+    {
+        Link,
+        Document
+    };
     Kind kind;
     QWidget *window;
     QString target;

@@ -2,7 +2,6 @@
 
 #include <QLockFile>
 #include <QString>
-
 #include <memory>
 
 // One handbook at a time per user: a lock file in the runtime directory, held for the life of the process. A lock

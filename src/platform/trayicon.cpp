@@ -4,7 +4,6 @@
 #include <QMenu>
 #include <QSystemTrayIcon>
 #include <QWidget>
-
 #include <cmath>
 
 namespace {
@@ -52,9 +51,8 @@ void TrayIcon::Add()
 {
     if (!m_tray) {
         m_tray = new QSystemTrayIcon(this);
-        connect(m_tray, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason r) {
-            onActivated(int(r));
-        });
+        connect(m_tray, &QSystemTrayIcon::activated, this,
+                [this](QSystemTrayIcon::ActivationReason r) { onActivated(int(r)); });
     }
     Modify();
     m_tray->show();

@@ -3,7 +3,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
-
 #include <cmath>
 
 // Positions and sizes of the window designs are in twips: 15 to a logical pixel.

@@ -1,13 +1,10 @@
 // Runs every registered test class. "test_x Class [qtest options]" runs one class with Qt Test's options.
-#include "support/testregistry.h"
-
 #include "platform/appearance.h"
-
+#include "support/testregistry.h"
 
 #include <QApplication>
 #include <QStandardPaths>
 #include <QTest>
-
 #include <memory>
 #include <vector>
 

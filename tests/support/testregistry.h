@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-
 #include <functional>
 
 // Test classes register themselves; one main runs them all.
@@ -13,4 +12,5 @@ struct Registrar
 };
 } // namespace TestRegistry
 
-#define BRELK_TEST(Class) static TestRegistry::Registrar brelkTestRegistrar_##Class(#Class, [] { return new Class; });
+#define BRELK_TEST(Class)                                                                                    \
+    static TestRegistry::Registrar brelkTestRegistrar_##Class(#Class, [] { return new Class; });

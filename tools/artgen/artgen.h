@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QImage>
 #include <QString>
-
 #include <functional>
 
 // Each set of pictures registers one painter; main() runs them all (or the ones named on its command line).

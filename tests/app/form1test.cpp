@@ -1,0 +1,331 @@
+#include "app/form1.h"
+
+#include "app/tabcontrol.h"
+#include "app/windowlayout.h"
+#include "clans/links.h"
+#include "platform/clock.h"
+#include "platform/companions.h"
+#include "platform/settingsstore.h"
+#include "platform/trayicon.h"
+#include "platform/twips.h"
+#include "support/seams.h"
+#include "support/testregistry.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <cmath>
+#include <memory>
+
+namespace {
+const QDate kToday(2026, 12, 12);
+
+QString setting(const Environment &env, const QString &name)
+{
+    return Settings::ReadSetting(env.settingsRoot, Settings::kKeyPath, name).toString();
+}
+} // namespace
+
+class Form1Test : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<TempEnvironment> m_tmp;
+    std::unique_ptr<Form1> m_form;
+
+    Form1 &load()
+    {
+        m_form = std::make_unique<Form1>(m_tmp->env);
+        m_form->Form_Load();
+        return *m_form;
+    }
+    QAction *action(const char *name) { return m_form->findChild<QAction *>(QString::fromLatin1(name)); }
+    QWidget *control(const char *name) { return m_form->findChild<QWidget *>(QString::fromLatin1(name)); }
+
+private Q_SLOTS:
+    void init()
+    {
+        Clock::setTodayForTest(kToday);
+        TrayIcon::setSystemTrayAvailableForTest(1);
+        m_tmp = std::make_unique<TempEnvironment>();
+    }
+    void cleanup()
+    {
+        m_form.reset();
+        m_tmp.reset();
+        TrayIcon::setSystemTrayAvailableForTest(-1);
+        Clock::setTodayForTest(QDate());
+    }
+
+    void firstRunWritesTheSettingsBeforeTheWindowShows()
+    {
+        Form1 &w = load();
+        QCOMPARE(setting(m_tmp->env, Settings::kUpDate), QStringLiteral("2026-12-12"));
+        QCOMPARE(setting(m_tmp->env, Settings::kVersion), QStringLiteral("1,3"));
+        QCOMPARE(setting(m_tmp->env, Settings::kDataVersion), QStringLiteral("16"));
+        QCOMPARE(w.LastUpdateDate, kToday);
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Справочник Дреммарской зоны"));
+        QCOMPARE(w.SSTab1()->currentIndex(), 0);
+        QVERIFY(w.Timer1()->isActive());
+        QCOMPARE(w.Timer1()->interval(), 2000);
+    }
+
+    void laterRunsReadTheStoredDateAndKeepTheVersions_data()
+    {
+        QTest::addColumn<QString>("upDate");
+        QTest::addColumn<QDate>("lastUpdate");
+        QTest::newRow("date") << QStringLiteral("2026-11-01") << QDate(2026, 11, 1);
+        // A text that is no date counts as a check made today; the versions stay as they are.
+        QTest::newRow("not a date") << QStringLiteral("вчера") << kToday;
+    }
+    void laterRunsReadTheStoredDateAndKeepTheVersions()
+    {
+        QFETCH(QString, upDate);
+        QFETCH(QDate, lastUpdate);
+        const Settings::Root &root = m_tmp->env.settingsRoot;
+        Settings::CreateSettingsKey(root, Settings::kKeyPath);
+        Settings::WriteSetting(root, Settings::kKeyPath, Settings::kUpDate, upDate, Settings::TypeString);
+        Settings::WriteSetting(root, Settings::kKeyPath, Settings::kVersion, QStringLiteral("1,5"),
+                               Settings::TypeString);
+        QCOMPARE(load().LastUpdateDate, lastUpdate);
+        QCOMPARE(setting(m_tmp->env, Settings::kUpDate), upDate);
+        QCOMPARE(setting(m_tmp->env, Settings::kVersion), QStringLiteral("1,5"));
+        QCOMPARE(setting(m_tmp->env, Settings::kDataVersion), QString());
+    }
+
+    void aSecondWindowInTheSameRunDirectoryEndsWithoutShowing()
+    {
+        Form1 &first = load();
+        QVERIFY(first.isVisible());
+        Form1 second(m_tmp->env);
+        QVERIFY(!second.Form_Load());
+        QVERIFY(!second.isVisible());
+        QVERIFY(!second.cTray()->isShown());
+    }
+
+    void windowHasTheDesignSizeAndMenus()
+    {
+        Form1 &w = load();
+        QCOMPARE(w.centralWidget()->size(), QSize(612, 675));
+        QCOMPARE(w.SSTab1()->geometry(), QRect(8, 8, 593, 657));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(w.minimumSize(), w.maximumSize());
+
+        QStringList bar;
+        for (QAction *a : w.menuBar()->actions())
+            bar << a->text();
+        QCOMPARE(bar, (QStringList{QStringLiteral("Обновление"), QStringLiteral("Справка")}));
+        QStringList tray;
+        for (QAction *a : w.mnu_Tray()->actions())
+            tray << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(tray, (QStringList{QStringLiteral("Развернуть"), QStringLiteral("Открыть"),
+                                    QStringLiteral("-"), QStringLiteral("Выход")}));
+        QStringList tabs;
+        for (int i = 0; i < w.SSTab1()->tabBar()->count(); ++i)
+            tabs << w.SSTab1()->tabBar()->tabText(i);
+        QCOMPARE(tabs, (QStringList{QStringLiteral("Об игре"), QStringLiteral("Карта Зоны"),
+                                    QStringLiteral("&Энциклопедия кланов"), QStringLiteral("Профессии")}));
+    }
+
+    void accessKeyOpensTheClanPage()
+    {
+        Form1 &w = load();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(0x42D), QStringLiteral("э"), Qt::AltModifier);
+        QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageClans));
+    }
+
+    void mapLayoutFollowsTheScreen_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QList<int>>("expected"); // tab w, tab h, frame w, frame h, vscroll left, hscroll top
+        QTest::newRow("1024 x 768") << 15360 << 11520 << QList<int>{15280, 11415, 14560, 9095, 14680, 10190};
+        QTest::newRow("design size") << 9270 << 10905 << QList<int>{9190, 10800, 8470, 8480, 8590, 9575};
+    }
+    void mapLayoutFollowsTheScreen()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QList<int>, expected);
+        const WindowLayout::MapLayout l = WindowLayout::mapLayout(width, height);
+        QCOMPARE(
+            (QList<int>{l.tabWidth, l.tabHeight, l.frameWidth, l.frameHeight, l.vscrollLeft, l.hscrollTop}),
+            expected);
+        QCOMPARE(WindowLayout::centred(15360, WindowLayout::kNormalWidth), 3045.0);
+    }
+
+    void theMapPageTakesTheScreenAndLeavingItRestoresTheWindow()
+    {
+        Form1 &w = load();
+        const QSize normal = w.frameGeometry().size();
+        w.SSTab1()->setCurrentIndex(Form1::PageMap);
+        const QRect screen = w.screen()->geometry();
+        QCOMPARE(w.frameGeometry(), screen);
+        const WindowLayout::MapLayout l = WindowLayout::mapLayout(int(Twips::fromPixels(screen.width())),
+                                                                  int(Twips::fromPixels(screen.height())));
+        QCOMPARE(w.SSTab1()->size(), Twips::size(l.tabWidth, l.tabHeight));
+        QCOMPARE(control("Frame5_ForRictureMap")->size(), Twips::size(l.frameWidth, l.frameHeight));
+        QCOMPARE(control("VScroll2")->x(), Twips::toPixels(l.vscrollLeft));
+        QCOMPARE(control("VScroll2")->height(), Twips::toPixels(l.frameHeight));
+        QCOMPARE(control("HScroll1")->y(), Twips::toPixels(l.hscrollTop));
+        QCOMPARE(control("HScroll1")->width(), Twips::toPixels(l.frameWidth));
+
+        // Map to clan page and back: the design size, centred.
+        w.SSTab1()->setCurrentIndex(Form1::PageClans);
+        QCOMPARE(w.frameGeometry().size(), normal);
+        QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
+        QCOMPARE(w.frameGeometry().topLeft(),
+                 QPoint(int(std::nearbyint(WindowLayout::centred(screen.width(), normal.width()))),
+                        int(std::nearbyint(WindowLayout::centred(screen.height(), normal.height())))));
+        // The map page's own controls keep their enlarged size while it is hidden.
+        QCOMPARE(control("Frame5_ForRictureMap")->size(), Twips::size(l.frameWidth, l.frameHeight));
+
+        // Between two other pages the size does not change.
+        w.move(10, 10);
+        w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
+        QCOMPARE(w.pos(), QPoint(10, 10));
+    }
+
+    void minimisingHidesTheWindowBehindTheTrayIcon()
+    {
+        Form1 &w = load();
+        QWidget companion;
+        TrayCompanions::add(&companion);
+        companion.show();
+        QWidget bystander; // an unregistered window stays
+        bystander.show();
+
+        w.SSTab1()->setCurrentIndex(Form1::PageMap);
+        w.showMinimized();
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(w.cTray()->isShown());
+        QCOMPARE(w.cTray()->shownToolTip(), QStringLiteral("Справочник Дреммарской Зоны"));
+        QVERIFY(!companion.isVisible());
+        QVERIFY(bystander.isVisible());
+
+        // A left click on the icon brings the window back with the layout it had.
+        w.cTray()->CallEvent(TrayIcon::notificationX(0x202), 0);
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.isMinimized());
+        QVERIFY(!w.cTray()->isShown());
+        QCOMPARE(w.SSTab1()->currentIndex(), int(Form1::PageMap));
+        QCOMPARE(w.frameGeometry(), w.screen()->geometry());
+    }
+
+    void withoutATrayMinimisingKeepsTheWindowOnTheTaskBar()
+    {
+        TrayIcon::setSystemTrayAvailableForTest(0);
+        Form1 &w = load();
+        w.showMinimized();
+        QTest::qWait(20);
+        QVERIFY(w.isVisible());
+        QVERIFY(w.isMinimized());
+        QVERIFY(!w.cTray()->isShown());
+    }
+
+    void trayMenuRestoresAndOpensPages_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<int>("page");
+        QTest::newRow("Развернуть") << QStringLiteral("mnu_Max") << int(Form1::PageProfessions);
+        QTest::newRow("Об игре") << QStringLiteral("mnu_Vkladka_Game") << int(Form1::PageGame);
+        QTest::newRow("Карта Зоны") << QStringLiteral("mnu_Vkladka_Karta") << int(Form1::PageMap);
+        QTest::newRow("Энциклопедия кланов") << QStringLiteral("mnu_Vkladka_Bibl") << int(Form1::PageClans);
+        QTest::newRow("Профессии") << QStringLiteral("mnu_Prof") << int(Form1::PageProfessions);
+    }
+    void trayMenuRestoresAndOpensPages()
+    {
+        QFETCH(QString, item);
+        QFETCH(int, page);
+        Form1 &w = load();
+        w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
+        w.showMinimized();
+        QTRY_VERIFY(!w.isVisible());
+
+        // A right click opens the tray menu.
+        w.cTray()->CallEvent(TrayIcon::notificationX(0x205), 0);
+        QVERIFY(w.mnu_Tray()->isVisible());
+        w.mnu_Tray()->hide();
+        QVERIFY(!w.isVisible());
+
+        w.findChild<QAction *>(item)->trigger();
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.cTray()->isShown());
+        QCOMPARE(w.SSTab1()->currentIndex(), page);
+        if (page == Form1::PageMap)
+            QCOMPARE(w.frameGeometry(), w.screen()->geometry());
+        else
+            QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
+    }
+
+    void exitRemovesTheTrayIcon()
+    {
+        Form1 &w = load();
+        w.showMinimized();
+        QTRY_VERIFY(w.cTray()->isShown());
+        action("mnu_Exit")->trigger();
+        QVERIFY(!w.cTray()->isShown());
+    }
+
+    void closingTheWindowRemovesTheTrayIcon()
+    {
+        Form1 &w = load();
+        w.cTray()->Add();
+        w.close();
+        QVERIFY(!w.cTray()->isShown());
+    }
+
+    void readmeOpensFromTheProgramDirectory()
+    {
+        load();
+        ShellSpy shell;
+        action("mnu_Readme")->trigger();
+        QCOMPARE(shell.calls.size(), 1);
+        QCOMPARE(shell.calls[0].kind, Shell::Call::Document);
+        QCOMPARE(shell.calls[0].target, m_tmp->env.programDir + QStringLiteral("/Readme.txt"));
+        QCOMPARE(shell.calls[0].window, m_form.get());
+    }
+
+    void aboutWindowIsSharedWhileOpenAndMadeAfreshAfterOk()
+    {
+        Form1 &w = load();
+        action("mnu_About")->trigger();
+        QPointer<about> first = w.aboutWindow();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(!first->isModal());
+        QCOMPARE(first->windowTitle(), QStringLiteral("О программе..."));
+        action("mnu_About")->trigger();
+        QCOMPARE(w.aboutWindow(), first.data());
+
+        {
+            ShellSpy shell;
+            QWidget *site = first->findChild<QWidget *>(QStringLiteral("Label3"));
+            QTest::mouseClick(site, Qt::LeftButton);
+            QCOMPARE(shell.targets(), QStringList{Links::authorSite()});
+            QCOMPARE(shell.calls[0].window, first.data());
+        }
+
+        auto *ok = first->findChild<QPushButton *>(QStringLiteral("сmn_Ok"));
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("ОК"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QTRY_VERIFY(!first);
+        action("mnu_About")->trigger();
+        QVERIFY(w.aboutWindow());
+        QVERIFY(w.aboutWindow()->isVisible());
+    }
+};
+
+BRELK_TEST(Form1Test)
+#include "form1test.moc"
