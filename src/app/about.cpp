@@ -2,6 +2,7 @@
 
 #include "clans/links.h"
 #include "platform/clicklabel.h"
+#include "platform/labelfit.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 
@@ -28,6 +29,7 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(Twips::rect(75, 900, 3255, 195));
     Label1->setAlignment(Qt::AlignCenter);
+    fitLabelFont(Label1);
 
     Label2 = new QLabel(QStringLiteral("Автор: Vossik. Данные собраны в походах по Зоне и проверены в игре."),
                         this);

@@ -189,6 +189,7 @@ void Form1::MinimizeToTray()
 
 void Form1::restoreFromTray()
 {
+    m_mapRefits = 0;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     m_tray->Delete();
     show();
@@ -281,8 +282,37 @@ void Form1::applyMapLayout()
     m_mapPage->applyLayout(l.frameWidth, l.frameHeight, l.vscrollLeft, l.hscrollTop);
 }
 
+void Form1::moveEvent(QMoveEvent *event)
+{
+    QMainWindow::moveEvent(event);
+    refitMapLayout();
+}
+
+void Form1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    refitMapLayout();
+}
+
+void Form1::refitMapLayout()
+{
+    // The window manager frames a window after it is shown, so the frame's size is known only then: once it is,
+    // the map layout is fitted again so that the outer frame, not the client, covers the screen. A manager that
+    // will not place the window there gets a few tries, not an endless fight.
+    const QScreen *screen = this->screen();
+    if (m_tabs->currentIndex() != PageMap || !isVisible() || isMinimized() || !screen ||
+        frameGeometry() == screen->geometry() || m_mapRefits >= 3)
+        return;
+    ++m_mapRefits;
+    QTimer::singleShot(0, this, [this] {
+        if (m_tabs->currentIndex() == PageMap && isVisible() && !isMinimized())
+            applyMapLayout();
+    });
+}
+
 void Form1::SSTab1_Click(int previousTab)
 {
+    m_mapRefits = 0;
     if (m_tabs->currentIndex() == PageMap)
         applyMapLayout();
     else if (previousTab == PageMap)

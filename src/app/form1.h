@@ -71,6 +71,8 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)());
@@ -79,6 +81,7 @@ private:
     void showPage(int index);
     void applyNormalLayout();
     void applyMapLayout();
+    void refitMapLayout();
 
     Environment m_env;
     std::unique_ptr<SingleInstance> m_instance;
@@ -92,4 +95,5 @@ private:
     TrayIcon *m_tray = nullptr;
     QPointer<about> m_about;
     bool m_unloading = false;
+    int m_mapRefits = 0;
 };
