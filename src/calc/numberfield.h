@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+// Numbers typed into the calculators' text fields. A field is read by its leading number, the way the game's
+// own forms read them, and the number is written back in its general text form.
+namespace NumberField {
+
+// The field length that holds any general text form.
+constexpr int kUnlimited = 32767;
+
+// The number at the start of a text. Blanks, tabs and line feeds anywhere in it are ignored; then an optional
+// sign, digits with an optional "." fraction and an optional E or D exponent are taken, up to the first
+// character that does not fit. "&H" and "&O" start a hexadecimal or octal integer: signed 16-bit while the
+// digits fit in 16 bits (so "&HFFFF" is -1), signed 32-bit otherwise. The point is "." whatever the locale.
+// A text without a leading number reads 0, and so does a number no double holds (1e999) or an integer wider
+// than 32 bits: such a number cannot be worked with and would only print as garbage.
+double leadingNumber(const QString &text);
+
+// The general text form: up to 15 significant digits, no trailing zeros, no grouping, the locale's decimal
+// separator, and the E form ("1E+15", "1E-05") for very large and very small numbers.
+QString generalForm(double value, const QLocale &locale = QLocale());
+
+// The form of a single-precision result: up to 7 significant digits, otherwise as generalForm.
+QString singleForm(float value, const QLocale &locale = QLocale());
+
+} // namespace NumberField
+
+// Reads a field by its leading number and writes the number back into it in its general text form; returns the
+// number read. A field holds at most maxLength characters: a number whose form would not fit counts as no
+// number (0), so the field never shows a cut-off number that differs from the one used.
+double NormalizeNumberField(QString &text, int maxLength = NumberField::kUnlimited,
+                            const QLocale &locale = QLocale());
