@@ -42,7 +42,7 @@ Form_Oryzie::Form_Oryzie(const QString &levelText, QLabel *effectLine)
     layout->addWidget(Label1);
     layout->addWidget(Text1, 0, Qt::AlignHCenter);
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
-    setFixedSize(300, 130);
+    setFixedSize(340, 130);
 
     TrayCompanions::add(this);
     Form_Load(levelText);
