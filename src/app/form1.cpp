@@ -14,6 +14,7 @@
 #include "platform/singleinstance.h"
 #include "platform/trayicon.h"
 #include "platform/twips.h"
+#include "update/updateservice.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -70,6 +71,8 @@ Form1::Form1(const Environment &env, QWidget *parent)
     m_timer->setInterval(2000);
     m_timer->setSingleShot(false);
     connect(m_timer, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+    m_update = std::make_unique<UpdateService>(m_env, this, [this] { mnu_Readme_Click(); });
 
     buildMenus();
     applyNormalLayout();
@@ -322,10 +325,15 @@ void Form1::SSTab1_Click(int previousTab)
 
 void Form1::Timer1_Timer()
 {
+    // Off before the question, so a slow answer cannot bring a second one.
     m_timer->stop();
+    m_update->reminder(LastUpdateDate);
 }
 
-void Form1::mnu_Up_Click() {}
+void Form1::mnu_Up_Click()
+{
+    m_update->check();
+}
 
 void Form1::mnu_Readme_Click()
 {

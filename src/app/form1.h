@@ -18,6 +18,7 @@ class ProfessionsPage;
 class SingleInstance;
 class TabControl;
 class TrayIcon;
+class UpdateService;
 
 // The handbook's main window: four pages, the menus, the start-up timer and the tray icon that stands in for the
 // window while it is minimised. Loading it starts the program; closing it ends the program.
@@ -63,6 +64,7 @@ public:
     QTimer *Timer1() const { return m_timer; }
     QMenu *mnu_Tray() const { return m_trayMenu; }
     about *aboutWindow() const { return m_about; }
+    UpdateService *updateService() const { return m_update.get(); }
     const Environment &environment() const { return m_env; }
 
     // The size the window gets for the map page: the screen's, in twips.
@@ -94,6 +96,8 @@ private:
     QMenu *m_trayMenu = nullptr;
     TrayIcon *m_tray = nullptr;
     QPointer<about> m_about;
+    // The reminder, the check and the update; after a program update it opens the readme through this window.
+    std::unique_ptr<UpdateService> m_update;
     bool m_unloading = false;
     int m_mapRefits = 0;
 };
