@@ -1,9 +1,47 @@
 #include "clans/clanpage.h"
 
+#include "clans/clantable.h"
+#include "platform/clicklabel.h"
+#include "platform/shell.h"
+#include "platform/text.h"
 #include "platform/twips.h"
 
+#include <QCoreApplication>
 #include <QFrame>
+#include <QMouseEvent>
+#include <QPixmap>
 #include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+const QString kSiteCaption = QStringLiteral("Официальный сайт клана:");
+const QString kStalkerzToolTip = QStringLiteral(
+    " Stalkerz - это самый лучший клан! Мы FOREVER! Вступайте в Stalkerz, и вы не ошибётесь! ");
+
+constexpr int kTitleLeft = 720;
+constexpr int kLineHeight = 195;
+constexpr int kSiteCaptionWidth = 2175;
+constexpr int kSiteCaptionHeight = 255;
+
+QLabel *addText(QWidget *frame, const QString &name, const QString &text, int left, int top)
+{
+    auto *label = new QLabel(Text::forDisplay(text), frame);
+    label->setObjectName(name);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->move(Twips::point(left, top));
+    return label;
+}
+
+// Titles and site addresses are one line, as wide as their caption.
+void fitOneLine(QLabel *label)
+{
+    label->resize(label->sizeHint().width(), Twips::toPixels(kLineHeight));
+}
+
+} // namespace
 
 ClanPage::ClanPage(QWidget *parent) : QWidget(parent)
 {
@@ -22,4 +60,101 @@ ClanPage::ClanPage(QWidget *parent) : QWidget(parent)
     VScroll1->setSingleStep(250);
     VScroll1->setPageStep(2500);
     VScroll1->setValue(1);
+    // Connected after the first value is set: the frame stays at Top 0 until the bar is first moved.
+    connect(VScroll1, &QScrollBar::valueChanged, this, &ClanPage::VScroll1_Change);
+
+    for (const Clans::Entry &entry : Clans::entries())
+        addEntry(entry);
+}
+
+void ClanPage::addEntry(const Clans::Entry &entry)
+{
+    auto *emblem = new ClickLabel(Frame_Klans);
+    emblem->setObjectName(entry.emblem);
+    emblem->setPixmap(QPixmap(entry.emblemPicture()));
+    emblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    emblem->setGeometry(Twips::rect(240, entry.top, entry.emblemWidth, 225));
+    const QString encyclopedia = entry.encyclopediaLink();
+    connect(emblem, &ClickLabel::clicked, this, [this, encyclopedia] { openLink(encyclopedia); });
+
+    QLabel *title = addText(Frame_Klans, entry.titleLabel, entry.title, kTitleLeft, entry.top);
+    QFont titleFont = title->font();
+    titleFont.setBold(true);
+    titleFont.setUnderline(true);
+    title->setFont(titleFont);
+    title->setToolTip(entry.titleToolTip());
+    fitOneLine(title);
+
+    QLabel *description = addText(Frame_Klans, entry.descriptionLabel, entry.description, kTitleLeft,
+                                  entry.top + Clans::kDescriptionOffset);
+    description->setWordWrap(true);
+    const int width = Twips::toPixels(entry.descriptionWidth);
+    description->resize(width, std::max(Twips::toPixels(kLineHeight), description->heightForWidth(width)));
+    if (entry.descriptionLabel == QLatin1String("Label26")) {
+        Label26 = description;
+        Label26->installEventFilter(this);
+    }
+
+    if (!entry.hasSite())
+        return;
+    QLabel *caption =
+        addText(Frame_Klans, entry.siteCaptionLabel, kSiteCaption, Clans::kSiteCaptionLeft, entry.siteTop);
+    caption->resize(Twips::size(kSiteCaptionWidth, kSiteCaptionHeight));
+
+    const QString site = entry.site();
+    auto *link = new ClickLabel(site, Frame_Klans);
+    link->setObjectName(entry.siteLabel);
+    link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    link->move(Twips::point(Clans::kSiteLinkLeft, entry.siteTop));
+    fitOneLine(link);
+    QPalette blue = link->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    link->setPalette(blue);
+    link->setLinkCursor();
+    connect(link, &ClickLabel::clicked, this, [this, site] { openLink(site); });
+}
+
+void ClanPage::openLink(const QString &target)
+{
+    Shell::OpenLink(window(), target);
+}
+
+void ClanPage::VScroll1_Change()
+{
+    Frame_Klans->move(Frame_Klans->x(), Twips::toPixels(-VScroll1->value()));
+}
+
+void ClanPage::Label26_MouseUp(int Button, int Shift, double X, double Y)
+{
+    Q_UNUSED(Shift)
+    Q_UNUSED(X)
+    Q_UNUSED(Y)
+    if (Button == 2)
+        Label26->setToolTip(kStalkerzToolTip);
+}
+
+bool ClanPage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == Label26 && event->type() == QEvent::MouseButtonRelease) {
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        // The released button together with any still held: right released while left is down counts as both.
+        const int buttons =
+            int((mouse->button() | mouse->buttons()) & (Qt::LeftButton | Qt::RightButton | Qt::MiddleButton));
+        int shift = 0;
+        if (mouse->modifiers() & Qt::ShiftModifier)
+            shift |= 1;
+        if (mouse->modifiers() & Qt::ControlModifier)
+            shift |= 2;
+        if (mouse->modifiers() & Qt::AltModifier)
+            shift |= 4;
+        const QPointF at = mouse->position();
+        Label26_MouseUp(buttons, shift, Twips::fromPixels(at.x()), Twips::fromPixels(at.y()));
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ClanPage::wheelEvent(QWheelEvent *event)
+{
+    // The wheel over the clans turns the page's own scroll bar.
+    QCoreApplication::sendEvent(VScroll1, event);
 }

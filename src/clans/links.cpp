@@ -42,4 +42,37 @@ QString authorSiteCaption()
     return QStringLiteral("vossik.example.net");
 }
 
+QString clanSite(const QString &encyclopediaName)
+{
+    struct Site
+    {
+        const char *clan;
+        const char *address;
+    };
+    static const Site sites[] = {
+        {"Stalkerz", "https://stalkerz.example.org/"},
+        {"Ligers", "https://ligers-clan.example.net/"},
+        {"Bersercers", "https://bersercers.example.com/"},
+        {"elites", "https://elites.example.org/"},
+        {"Doomed", "https://doomed.example/"},
+        {"Explorers", "https://explorers.example.net/"},
+        {"BIOHAZARD", "https://biohazard-clan.example/"},
+        {"ToxicGuards", "https://toxicguards.example.com/"},
+        {"roza", "https://bratstvo-rozy.example.org/"},
+        {"Apocalipsys", "https://apocalipsys.example.net/"},
+        {"Piratez", "https://piratez.example/"},
+        {"medveds", "https://medveds.example.com/"},
+        {"DarkSpiders", "https://darkspiders.example.org/"},
+        {"PIclan", "https://piclan.example.net/"},
+        {"Inquisition", "https://inquisition.example/"},
+        {"Swdep", "https://swdep.example.com/"},
+        {"UnitedNations", "https://unitednations.example.org/"},
+    };
+    for (const Site &site : sites) {
+        if (encyclopediaName == QLatin1String(site.clan))
+            return QString::fromLatin1(site.address);
+    }
+    return {};
+}
+
 } // namespace Links

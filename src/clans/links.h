@@ -23,5 +23,7 @@ QString merchandise();
 // The author's own site, linked from the about window, and the caption that names it there.
 QString authorSite();
 QString authorSiteCaption();
+// A clan's own web site, by the clan's name in the game's encyclopedia; empty for a clan without one.
+QString clanSite(const QString &encyclopediaName);
 
 } // namespace Links

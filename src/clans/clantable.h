@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The twenty clans of the encyclopedia page, top to bottom. Positions are in twips inside the tall clan frame.
+namespace Clans {
+
+struct Entry
+{
+    int top;                  // the emblem's and the title's top; the description starts 240 below
+    QString emblem;           // the emblem control, which also names its picture
+    int emblemWidth;          // most emblems are 375 wide, a few were cut narrower in the window design
+    QString encyclopediaName; // the clan's name on the game's encyclopedia page, not always the control's
+    QString titleLabel;
+    QString title;
+    QString head; // the clan head's player name, as the title's tooltip shows it
+    QString descriptionLabel;
+    int descriptionWidth;
+    QString description;      // the clan's own text; lines break with CR LF
+    QString siteCaptionLabel; // empty for a clan without a site
+    int siteTop;
+    QString siteLabel;
+
+    bool hasSite() const { return !siteLabel.isEmpty(); }
+    // The emblem's picture among the program's resources.
+    QString emblemPicture() const;
+    QString titleToolTip() const;
+    QString encyclopediaLink() const;
+    QString site() const;
+};
+
+const QList<Entry> &entries();
+
+constexpr int kDescriptionOffset = 240;
+constexpr int kSiteCaptionLeft = 720;
+constexpr int kSiteLinkLeft = 2880;
+
+} // namespace Clans
