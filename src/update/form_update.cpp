@@ -97,6 +97,8 @@ Form_Update::Form_Update(const UpdateContext &context, QWidget *parent)
         (*notice)->setGeometry(Twips::rect(480, 2880, 5535, 615));
         (*notice)->setWordWrap(true);
         (*notice)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        // Opaque, so that with both notices on the later one covers the earlier instead of mixing with it.
+        (*notice)->setAutoFillBackground(true);
         (*notice)->hide();
     }
 

@@ -111,6 +111,11 @@ private Q_SLOTS:
         QCOMPARE(w->Command2->y(), Twips::toPixels(buttons));
         if (notices)
             QVERIFY(w->rect().contains(w->Label6->geometry()) && w->rect().contains(w->Command2->geometry()));
+        // With both, the last notice covers the first rather than mixing with it.
+        if (notices == 3) {
+            QVERIFY(w->Label11->autoFillBackground());
+            QCOMPARE(w->childAt(w->Label6->geometry().center()), w->Label11);
+        }
         // The manifest is read once and removed.
         QVERIFY(!QFile::exists(kit.path(QStringLiteral("Update.temp"))));
         QCOMPARE(kit.setting(Settings::kUpDate), QStringLiteral("2024-03-20"));
