@@ -57,8 +57,8 @@ void UpdateService::reminder(const QDate &lastUpdateDate)
     if (QFileInfo(old).absoluteFilePath() != QFileInfo(m_env.programPath).absoluteFilePath())
         QFile::remove(old);
 
-    // A date ahead of today counts negative days and asks nothing.
-    if (!lastUpdateDate.isValid() || lastUpdateDate.daysTo(Clock::today()) < kReminderDays)
+    // A date ahead of today counts negative days and asks nothing; a check already under way needs no question.
+    if (m_checking || !lastUpdateDate.isValid() || lastUpdateDate.daysTo(Clock::today()) < kReminderDays)
         return;
     if (MessageBox::show(m_mainWindow, MessageBox::Question, QStringLiteral("Проверка обновления"),
                          QStringLiteral("Возможно, данные программы устарели. Проверить обновление?"),
