@@ -12,6 +12,7 @@
 #include "support/testregistry.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -194,6 +195,31 @@ private Q_SLOTS:
         w.move(10, 10);
         w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
         QCOMPARE(w.pos(), QPoint(10, 10));
+    }
+
+    void everyPageChangeResetsTheCalculator_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("professions to game") << int(Form1::PageProfessions) << int(Form1::PageGame);
+        QTest::newRow("game to clans") << int(Form1::PageGame) << int(Form1::PageClans);
+        QTest::newRow("map to professions") << int(Form1::PageMap) << int(Form1::PageProfessions);
+    }
+    void everyPageChangeResetsTheCalculator()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        Form1 &w = load();
+        w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
+        QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        auto *chance = m_form->findChild<QLabel *>(QStringLiteral("Label65"));
+        QVERIFY(!chance->text().isEmpty());
+        QVERIFY(control("Command3")->isVisibleTo(control("SSTab1")));
+        w.SSTab1()->setCurrentIndex(from);
+        chance->setText(QStringLiteral("x")); // a line left from before, whatever page was showing
+        w.SSTab1()->setCurrentIndex(to);
+        QVERIFY(chance->text().isEmpty());
+        QVERIFY(!control("Command3")->isVisibleTo(control("SSTab1")));
     }
 
     void minimisingHidesTheWindowBehindTheTrayIcon()
