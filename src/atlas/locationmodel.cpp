@@ -1,0 +1,122 @@
+#include "atlas/locationmodel.h"
+
+#include "platform/text.h"
+
+namespace Atlas {
+
+QString wallText()
+{
+    return QStringLiteral("Здесь нельзя пройти");
+}
+
+QString promptText()
+{
+    return QStringLiteral("Подведите указатель мыши к интересующему Вас действию.");
+}
+
+std::optional<qint16> bandAt(const QVector<Band> &bands, int pos)
+{
+    for (const Band &b : bands) {
+        if (b.low < pos && pos < b.high)
+            return b.value;
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+QString withMonsters(QString head, const QStringList &monsters)
+{
+    if (monsters.isEmpty())
+        return head;
+    head += Text::kCrLf;
+    head += Text::kCrLf;
+    head += monsters.join(Text::kCrLf);
+    return head;
+}
+
+qint16 resolve(const Source &source, int pos, qint16 &stored)
+{
+    if (source.isFixed)
+        return source.value;
+    if (const std::optional<qint16> v = bandAt(source.bands, pos))
+        stored = *v;
+    return stored;
+}
+
+} // namespace
+
+QString hotspotText(const Hotspot &hotspot, int x, int y, CellState &state)
+{
+    switch (hotspot.kind) {
+    case HotspotKind::CellRange: {
+        // Columns first, then rows, as the bands are tested.
+        const qint16 column = resolve(hotspot.column, x, state.column);
+        const qint16 row = resolve(hotspot.row, y, state.row);
+        return withMonsters(hotspot.head + QString::number(column) + QLatin1Char(',') + QString::number(row) +
+                                QLatin1Char(')'),
+                            hotspot.monsters);
+    }
+    case HotspotKind::Spot:
+        return withMonsters(hotspot.head, hotspot.monsters);
+    case HotspotKind::Wall:
+        return wallText();
+    case HotspotKind::Silent:
+        break;
+    }
+    return QString();
+}
+
+const Hotspot *hotspotAt(const PictureSpec &picture, int x, int y)
+{
+    for (const Hotspot &h : picture.hotspots) {
+        const QRect &r = h.rect;
+        if (r.left() <= x && x < r.left() + r.width() && r.top() <= y && y < r.top() + r.height())
+            return &h;
+    }
+    return nullptr;
+}
+
+std::optional<QString> pictureText(const PictureSpec &picture, int x, int y)
+{
+    if (picture.reaction != Reaction::WallRects)
+        return reactionText(picture.reaction);
+    for (const WallRect &w : picture.walls) {
+        if (w.contains(x, y))
+            return wallText();
+    }
+    return QString();
+}
+
+std::optional<QString> reactionText(Reaction reaction, const QString &sentence)
+{
+    switch (reaction) {
+    case Reaction::None:
+        return std::nullopt;
+    case Reaction::Clear:
+    case Reaction::MenuReset:
+    case Reaction::WallRects:
+        return QString();
+    case Reaction::Text:
+        return sentence;
+    case Reaction::Prompt:
+        return promptText();
+    }
+    return std::nullopt;
+}
+
+const Message *messageFor(const LocationSpec &spec, const Hotspot &hotspot)
+{
+    const Hotspot *h = &hotspot;
+    // A hotspot may run another's double-click; follow a short chain, never a loop.
+    for (int hops = 0; h && hops < 4; ++hops) {
+        if (!h->message.isEmpty())
+            return &h->message;
+        if (h->messageOf.isEmpty())
+            return nullptr;
+        h = spec.hotspot(h->messageOf);
+    }
+    return nullptr;
+}
+
+} // namespace Atlas

@@ -1,0 +1,306 @@
+#include "atlas/locationwindow.h"
+
+#include "atlas/registry.h"
+#include "platform/messagebox.h"
+#include "platform/text.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+
+using namespace Atlas;
+
+namespace {
+
+// Pointer positions arrive in logical pixels; the data is in twips.
+int twips(qreal pixels)
+{
+    return int(std::floor(pixels)) * Twips::kPerPixel;
+}
+
+QRect pixels(const QRect &twipsRect)
+{
+    return Twips::rect(twipsRect.left(), twipsRect.top(), twipsRect.width(), twipsRect.height());
+}
+
+} // namespace
+
+LocationPicture::LocationPicture(const PictureSpec &spec, LocationWindow *window)
+    : QWidget(window), m_spec(spec), m_window(window)
+{
+    setObjectName(spec.name);
+    setGeometry(pixels(spec.rect));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, !spec.asset.isEmpty());
+    if (!spec.asset.isEmpty())
+        m_pixmap = QPixmap(assetPath(spec.asset));
+    for (const Hotspot &h : spec.hotspots) {
+        if (!h.asset.isEmpty())
+            m_carried[h.name] = QPixmap(assetPath(h.asset));
+    }
+}
+
+void LocationPicture::setPixmap(const QPixmap &pixmap)
+{
+    m_pixmap = pixmap;
+    setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull());
+    update();
+}
+
+const Hotspot *LocationPicture::hotspotAt(QPointF pos) const
+{
+    return Atlas::hotspotAt(m_spec, twips(pos.x()), twips(pos.y()));
+}
+
+bool LocationPicture::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const Hotspot *h = hotspotAt(help->pos());
+        if (h && !h->tooltip.isEmpty())
+            QToolTip::showText(help->globalPos(), h->tooltip, this, pixels(h->rect));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void LocationPicture::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!m_pixmap.isNull())
+        p.drawPixmap(0, 0, m_pixmap);
+    // Pictures carried by hotspots, the rearmost first.
+    for (auto it = m_spec.hotspots.crbegin(); it != m_spec.hotspots.crend(); ++it) {
+        const auto carried = m_carried.find(it->name);
+        if (carried != m_carried.end())
+            p.drawPixmap(pixels(it->rect).topLeft(), carried->second);
+    }
+}
+
+void LocationPicture::mouseMoveEvent(QMouseEvent *event)
+{
+    const int x = twips(event->position().x());
+    const int y = twips(event->position().y());
+    if (const Hotspot *h = Atlas::hotspotAt(m_spec, x, y))
+        m_window->hotspotMouseMove(*h, x - h->rect.left(), y - h->rect.top());
+    else
+        m_window->pictureMouseMove(this, x, y);
+}
+
+void LocationPicture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const Hotspot *h = hotspotAt(event->position()))
+        m_window->hotspotDblClick(*h);
+}
+
+LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
+                               const std::function<LocationWindow *(const QString &)> &peer)
+    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_spec(spec)
+{
+    setObjectName(spec.formName);
+    setWindowTitle(spec.caption);
+    setFixedSize(Twips::size(spec.size.width(), spec.size.height()));
+    setMouseTracking(true);
+
+    for (const PictureSpec &p : m_spec.pictures) {
+        auto *picture = new LocationPicture(p, this);
+        m_pictures.append(picture);
+    }
+    // The house that has no picture of its own shows its neighbour's, loading that window hidden.
+    if (!m_spec.pictureOf.isEmpty() && peer && !m_pictures.isEmpty()) {
+        if (LocationWindow *other = peer(m_spec.pictureOf)) {
+            if (LocationPicture *source = other->picture(0))
+                m_pictures.first()->setPixmap(source->pixmap());
+        }
+    }
+
+    for (const LabelSpec &l : m_spec.labels) {
+        auto *label = new QLabel(l.caption, this);
+        label->setObjectName(l.name);
+        label->setGeometry(pixels(l.rect));
+        label->setAlignment(l.alignment);
+        label->setWordWrap(true);
+        if (l.pointSize > 0 || l.bold) {
+            QFont f = label->font();
+            if (l.pointSize > 0)
+                f.setPointSizeF(l.pointSize);
+            f.setBold(l.bold);
+            label->setFont(f);
+        }
+        if (l.colour.isValid()) {
+            QPalette pal = label->palette();
+            pal.setColor(QPalette::WindowText, l.colour);
+            label->setPalette(pal);
+        }
+        watch(label, l.reaction, l.text);
+    }
+
+    for (const MenuItem &item : m_spec.items) {
+        auto *label = new QLabel(item.caption, this);
+        label->setObjectName(item.name);
+        label->setGeometry(pixels(item.rect));
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        m_watched[label] = Watched{Reaction::None, QString(), int(m_items.size())};
+        label->setMouseTracking(true);
+        label->installEventFilter(this);
+        m_items.append(label);
+        m_highlighted.append(true);
+        setItemHighlighted(int(m_items.size()) - 1, false);
+    }
+
+    m_frame = new QGroupBox(QStringLiteral("Информация"), this);
+    m_frame->setObjectName(QStringLiteral("Frame1"));
+    m_frame->setGeometry(pixels(m_spec.frame));
+    watch(m_frame, m_spec.frameReaction);
+    m_label = new QLabel(m_frame);
+    m_label->setObjectName(QStringLiteral("Label_Info"));
+    m_label->setGeometry(pixels(m_spec.info));
+    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_label->setWordWrap(true);
+    m_label->setTextInteractionFlags(Qt::NoTextInteraction);
+    watch(m_label, m_spec.infoReaction);
+
+    setInfoText(m_spec.kind == Kind::ActionMenu ? promptText() : QString());
+}
+
+void LocationWindow::watch(QWidget *control, Reaction reaction, const QString &sentence)
+{
+    m_watched[control] = Watched{reaction, sentence, -1};
+    control->setMouseTracking(true);
+    control->installEventFilter(this);
+}
+
+void LocationWindow::setInfoText(const QString &text)
+{
+    if (text == m_info)
+        return;
+    m_info = text;
+    m_label->setText(Text::forDisplay(text));
+}
+
+void LocationWindow::hotspotMouseMove(const Hotspot &hotspot, int x, int y)
+{
+    setInfoText(hotspotText(hotspot, x, y, m_state));
+}
+
+void LocationWindow::pictureMouseMove(const LocationPicture *picture, int x, int y)
+{
+    if (const std::optional<QString> text = pictureText(picture->spec(), x, y))
+        setInfoText(*text);
+}
+
+void LocationWindow::hotspotDblClick(const Hotspot &hotspot)
+{
+    if (const Message *m = messageFor(m_spec, hotspot))
+        MessageBox::show(this, MessageBox::Information, m->title, m->text, MessageBox::Ok);
+}
+
+void LocationWindow::react(Reaction reaction, const QString &sentence)
+{
+    if (reaction == Reaction::MenuReset) {
+        for (int i = 0; i < m_items.size(); ++i)
+            setItemHighlighted(i, false);
+    }
+    if (const std::optional<QString> text = reactionText(reaction, sentence))
+        setInfoText(*text);
+}
+
+void LocationWindow::highlightItem(int index)
+{
+    setInfoText(m_spec.items[index].description);
+    for (int i = 0; i < m_items.size(); ++i)
+        setItemHighlighted(i, false);
+    setItemHighlighted(index, true);
+}
+
+void LocationWindow::setItemHighlighted(int index, bool on)
+{
+    // Only a change is applied: setting a font or palette relays the label out and repaints it.
+    if (m_highlighted[index] == on)
+        return;
+    m_highlighted[index] = on;
+    QLabel *item = m_items[index];
+    QFont f = item->font();
+    f.setUnderline(on);
+    item->setFont(f);
+    QPalette pal = item->palette();
+    pal.setColor(QPalette::WindowText,
+                 on ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::ButtonText));
+    item->setPalette(pal);
+}
+
+bool LocationWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const auto it = m_watched.find(watched);
+        if (it != m_watched.end()) {
+            if (it->second.item >= 0)
+                highlightItem(it->second.item);
+            else
+                react(it->second.reaction, it->second.sentence);
+            // Every control answers for itself; none passes the move on to the window behind it.
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void LocationWindow::mouseMoveEvent(QMouseEvent *)
+{
+    react(m_spec.kind == Kind::ActionMenu ? Reaction::MenuReset : Reaction::Clear, QString());
+}
+
+LocationWindows::LocationWindows(QWidget *owner, Lookup lookup) : m_owner(owner), m_lookup(std::move(lookup))
+{
+    if (!m_lookup)
+        m_lookup = &Atlas::builtInSpec;
+}
+
+LocationWindows::~LocationWindows() = default;
+
+LocationWindow *LocationWindows::existing(const QString &formName) const
+{
+    const auto it = m_windows.find(formName);
+    return it == m_windows.end() ? nullptr : it->second.data();
+}
+
+LocationWindow *LocationWindows::load(const QString &formName)
+{
+    // An entry stands from the start of a window's creation, so two places that borrow each other's picture
+    // cannot load each other without end.
+    const auto it = m_windows.find(formName);
+    if (it != m_windows.end())
+        return it->second.data();
+    const LocationSpec *spec = m_lookup(formName);
+    if (!spec)
+        return nullptr;
+    QWidget *owner = m_owner ? m_owner->window() : nullptr;
+    m_windows[formName] = nullptr;
+    auto *w = new LocationWindow(*spec, owner, [this, formName](const QString &other) {
+        return other == formName ? nullptr : load(other);
+    });
+    m_windows[formName] = w;
+    return w;
+}
+
+LocationWindow *LocationWindows::open(const QString &formName)
+{
+    LocationWindow *w = load(formName);
+    if (!w)
+        return nullptr;
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}

@@ -1,0 +1,106 @@
+#include "map/zonepicture.h"
+
+#include "platform/twips.h"
+
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <cmath>
+
+namespace {
+
+float twips(qreal pixels)
+{
+    return float(std::floor(pixels) * Twips::kPerPixel);
+}
+
+int buttonBits(Qt::MouseButtons buttons)
+{
+    return (buttons & Qt::LeftButton ? 1 : 0) | (buttons & Qt::RightButton ? 2 : 0) |
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+} // namespace
+
+ZonePicture::ZonePicture(QWidget *parent) : QWidget(parent), m_map(QStringLiteral(":/map/zona.png"))
+{
+    setObjectName(QStringLiteral("Picture_Karta_Zona"));
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool ZonePicture::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(event);
+        const Landmarks::Landmark *l = Landmarks::at(twips(help->pos().x()), twips(help->pos().y()));
+        const QString tip = l ? Landmarks::tooltip(*l) : QString();
+        if (!tip.isEmpty())
+            QToolTip::showText(help->globalPos(), tip, this,
+                               Twips::rect(l->left, l->top, l->width, l->height));
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+void ZonePicture::paintEvent(QPaintEvent *event)
+{
+    QPainter p(this);
+    const QRect r = event->rect();
+    if (m_map.isNull()) {
+        p.fillRect(r, QColor(0x6b, 0x70, 0x4a));
+        return;
+    }
+    p.fillRect(r, QColor(0x6b, 0x70, 0x4a));
+    p.drawPixmap(r, m_map, r);
+}
+
+void ZonePicture::mousePressEvent(QMouseEvent *event)
+{
+    if (!m_capturing) {
+        m_capturing = true;
+        m_captured = Landmarks::at(twips(event->position().x()), twips(event->position().y()));
+    }
+}
+
+void ZonePicture::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->buttons() == Qt::NoButton) {
+        m_capturing = false;
+        m_captured = nullptr;
+    }
+}
+
+void ZonePicture::mouseMoveEvent(QMouseEvent *event)
+{
+    deliver(event);
+}
+
+void ZonePicture::deliver(QMouseEvent *event)
+{
+    const float X = twips(event->position().x());
+    const float Y = twips(event->position().y());
+    if (m_capturing && event->buttons() == Qt::NoButton) {
+        // A release we never saw (it happened outside the program).
+        m_capturing = false;
+        m_captured = nullptr;
+    }
+    const Landmarks::Landmark *l = m_capturing ? m_captured : Landmarks::at(X, Y);
+    if (l)
+        Q_EMIT landmarkMouseMove(*l, X - float(l->left), Y - float(l->top));
+    else
+        Q_EMIT mapMouseMove(buttonBits(event->buttons()), X, Y);
+}
+
+void ZonePicture::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (const Landmarks::Landmark *l =
+            Landmarks::at(twips(event->position().x()), twips(event->position().y())))
+        Q_EMIT landmarkDblClick(*l);
+}

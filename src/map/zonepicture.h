@@ -1,0 +1,40 @@
+#pragma once
+
+#include "map/landmarks.h"
+
+#include <QPixmap>
+#include <QWidget>
+
+// Picture_Karta_Zona: the drawn map with the landmarks lying on it. The landmarks are not widgets; the picture
+// finds the topmost one under the pointer and hands the event to it, in twips relative to that landmark.
+class ZonePicture : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit ZonePicture(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    // A pointer move over the map where no landmark lies: buttons as 1 = left, 2 = right, 4 = middle; X and Y
+    // in twips from the picture's corner.
+    void mapMouseMove(int button, float X, float Y);
+    // A pointer move over a landmark, X and Y in twips from the landmark's corner.
+    void landmarkMouseMove(const Landmarks::Landmark &landmark, float X, float Y);
+    void landmarkDblClick(const Landmarks::Landmark &landmark);
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+private:
+    void deliver(QMouseEvent *event);
+
+    QPixmap m_map;
+    // The control that took the press keeps the pointer until every button is up, as a captured control does:
+    // a drag that starts on a landmark goes on reporting to that landmark and never pans the map.
+    const Landmarks::Landmark *m_captured = nullptr;
+    bool m_capturing = false;
+};

@@ -1,0 +1,337 @@
+// The pictures of the location windows, painted from the places' own hotspot tables: floor wherever a hotspot
+// lets the player stand, walls everywhere else, and a sign for each special spot (exit, stairs, hole, box, glow).
+// Also writes assets/atlas.qrc, the list of every picture the places name.
+#include "artgen.h"
+#include "atlas/registry.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTextStream>
+#include <cmath>
+
+using namespace Atlas;
+
+namespace {
+
+// How a place is built: its floor, its walls and their joints.
+struct Style
+{
+    QColor floor, floorLine, wall, wallLine, shade;
+    enum Floor
+    {
+        Planks,
+        Flags,
+        Earth,
+        Concrete
+    } pattern;
+};
+
+Style styleOf(const QString &form)
+{
+    static const Style wood{QColor(0xb8, 0x8a, 0x55), QColor(0x8a, 0x60, 0x35), QColor(0x6b, 0x45, 0x26),
+                            QColor(0x4a, 0x2e, 0x18), QColor(0x2a, 0x1a, 0x0e), Style::Planks};
+    static const Style stone{QColor(0x9a, 0x96, 0x8c), QColor(0x74, 0x70, 0x68), QColor(0x4c, 0x4a, 0x48),
+                             QColor(0x33, 0x31, 0x30), QColor(0x1c, 0x1b, 0x1a), Style::Flags};
+    static const Style earth{QColor(0x8c, 0x74, 0x52), QColor(0x6e, 0x58, 0x3c), QColor(0x45, 0x38, 0x2a),
+                             QColor(0x2e, 0x25, 0x1b), QColor(0x18, 0x13, 0x0e), Style::Earth};
+    static const Style concrete{QColor(0xa4, 0xa8, 0xa0), QColor(0x84, 0x88, 0x80), QColor(0x50, 0x55, 0x52),
+                                QColor(0x36, 0x3a, 0x38), QColor(0x1d, 0x20, 0x1f), Style::Concrete};
+    static const QMap<QString, Style> styles = {
+        {QStringLiteral("Form_Bana"), wood},       {QStringLiteral("Form_Dom1"), wood},
+        {QStringLiteral("Form_Dom2"), wood},       {QStringLiteral("Form_Sklep1"), stone},
+        {QStringLiteral("Form_Sklep2"), stone},    {QStringLiteral("Form_Katakomb"), stone},
+        {QStringLiteral("Form_Bunker"), concrete}, {QStringLiteral("Form_Laborat"), concrete},
+        {QStringLiteral("Form_Angar"), concrete},  {QStringLiteral("Form_Kanal"), concrete},
+    };
+    return styles.value(form, earth);
+}
+
+QRectF px(const QRect &twips)
+{
+    return QRectF(twips.left() / 15.0, twips.top() / 15.0, twips.width() / 15.0, twips.height() / 15.0);
+}
+
+// The whole cells a hotspot covers (its 15-twip overhang belongs to the next cell's edge, not to a cell).
+QRect cellsOf(const QRect &twips)
+{
+    return QRect(twips.left() / 15, twips.top() / 15, (twips.width() / 480) * 32,
+                 (twips.height() / 480) * 32);
+}
+
+void drawFloor(QPainter &p, const QRect &cell, const Style &s, QRandomGenerator &rng)
+{
+    p.fillRect(cell, s.floor);
+    p.setPen(QPen(s.floorLine, 1));
+    switch (s.pattern) {
+    case Style::Planks:
+        for (int y = cell.top() + 7; y < cell.bottom(); y += 8)
+            p.drawLine(cell.left(), y, cell.right(), y);
+        for (int row = 0; row < 4; ++row) {
+            const int x = cell.left() + 4 + int(rng.bounded(24));
+            p.drawLine(x, cell.top() + row * 8, x, cell.top() + row * 8 + 7);
+        }
+        break;
+    case Style::Flags:
+        p.drawRect(cell.adjusted(1, 1, -2, -2));
+        p.drawLine(cell.center().x(), cell.top() + 1, cell.center().x(), cell.bottom() - 1);
+        p.drawLine(cell.left() + 1, cell.center().y(), cell.center().x(), cell.center().y());
+        break;
+    case Style::Concrete:
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+        for (int i = 0; i < 6; ++i)
+            p.drawPoint(cell.left() + int(rng.bounded(32)), cell.top() + int(rng.bounded(32)));
+        break;
+    case Style::Earth:
+        for (int i = 0; i < 14; ++i) {
+            p.setPen(QPen(i % 2 ? s.floorLine : s.floor.lighter(112), 1));
+            p.drawPoint(cell.left() + int(rng.bounded(32)), cell.top() + int(rng.bounded(32)));
+        }
+        break;
+    }
+}
+
+void drawWalls(QPainter &p, const QRect &area, const Style &s, QRandomGenerator &rng)
+{
+    p.fillRect(area, s.wall);
+    p.setPen(QPen(s.wallLine, 1));
+    if (s.pattern == Style::Planks) {
+        // Logs, one above the other.
+        for (int y = area.top(); y < area.bottom(); y += 8) {
+            p.drawLine(area.left(), y, area.right(), y);
+            p.setPen(QPen(s.wall.lighter(118), 1));
+            p.drawLine(area.left(), y + 2, area.right(), y + 2);
+            p.setPen(QPen(s.wallLine, 1));
+        }
+    } else {
+        // Courses of stone or block.
+        for (int y = area.top(), row = 0; y < area.bottom(); y += 8, ++row) {
+            p.drawLine(area.left(), y, area.right(), y);
+            for (int x = area.left() + (row % 2) * 8; x < area.right(); x += 16)
+                p.drawLine(x, y, x, y + 8);
+        }
+        for (int i = 0; i < area.width() * area.height() / 60; ++i) {
+            p.setPen(QPen(i % 3 ? s.wallLine : s.wall.lighter(120), 1));
+            p.drawPoint(area.left() + int(rng.bounded(qMax(1, area.width()))),
+                        area.top() + int(rng.bounded(qMax(1, area.height()))));
+        }
+    }
+}
+
+// The marks of special spots, chosen by what their texts say.
+void drawSpot(QPainter &p, const Hotspot &h, const QRect &cell, const Style &s)
+{
+    const QPointF c = QRectF(cell).center();
+    const QString head = h.head;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    if (head.startsWith(QStringLiteral("Выход"))) {
+        // A doorway with light falling in.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0xf2, 0xd9, 0x8c, 170));
+        p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
+        p.setPen(QPen(s.shade, 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
+        QPainterPath arrow;
+        arrow.moveTo(c + QPointF(-7, 0));
+        arrow.lineTo(c + QPointF(5, 0));
+        arrow.moveTo(c + QPointF(1, -5));
+        arrow.lineTo(c + QPointF(6, 0));
+        arrow.lineTo(c + QPointF(1, 5));
+        p.setPen(QPen(QColor(0x3a, 0x5a, 0x1e), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(arrow);
+    } else if (head.startsWith(QStringLiteral("Лестница")) || head.startsWith(QStringLiteral("Спуск")) ||
+               head.startsWith(QStringLiteral("Проход"))) {
+        for (int i = 0; i < 5; ++i) {
+            p.fillRect(QRectF(cell.left() + 5, cell.top() + 5 + i * 4.6, 22, 4),
+                       s.floor.darker(110 + i * 18));
+            p.fillRect(QRectF(cell.left() + 5, cell.top() + 5 + i * 4.6, 22, 1), s.floor.lighter(120));
+        }
+    } else if (head.startsWith(QStringLiteral("Дыра"))) {
+        QRadialGradient g(c, 13);
+        g.setColorAt(0, QColor(0, 0, 0));
+        g.setColorAt(0.7, QColor(0x10, 0x0c, 0x08));
+        g.setColorAt(1, QColor(0, 0, 0, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(c, 13, 11);
+    } else if (!h.message.isEmpty() || !h.messageOf.isEmpty()) {
+        if (h.tooltip.contains(QStringLiteral("ящик")) || h.message.title == QStringLiteral("Ящик") ||
+            !h.messageOf.isEmpty()) {
+            // A crate.
+            const QRectF box(c.x() - 9, c.y() - 8, 18, 16);
+            p.setPen(QPen(QColor(0x3e, 0x28, 0x12), 1.5));
+            p.setBrush(QColor(0xa8, 0x74, 0x3a));
+            p.drawRect(box);
+            p.drawLine(box.topLeft(), box.bottomRight());
+            p.drawLine(box.topRight(), box.bottomLeft());
+        } else {
+            // A glow; its colour is named in its head.
+            QColor glow(0xf5, 0xe0, 0x40);
+            if (head.contains(QStringLiteral("Зел")))
+                glow = QColor(0x6c, 0xf0, 0x5a);
+            else if (head.contains(QStringLiteral("Син")))
+                glow = QColor(0x5a, 0xa8, 0xff);
+            else if (head.contains(QStringLiteral("Темн")))
+                glow = QColor(0x20, 0x18, 0x10);
+            QRadialGradient g(c, 15);
+            g.setColorAt(0, glow.lighter(140));
+            g.setColorAt(0.45, glow);
+            QColor edge = glow;
+            edge.setAlpha(0);
+            g.setColorAt(1, edge);
+            p.setPen(Qt::NoPen);
+            p.setBrush(g);
+            p.drawEllipse(c, 15, 15);
+        }
+    }
+    p.restore();
+}
+
+// The bath house's own furniture: a stove in the far corner, benches along the walls, a water bucket.
+void furnishBathHouse(QPainter &p)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    // Stove of field stones with a glowing firebox, top right.
+    p.setPen(QPen(QColor(0x30, 0x2c, 0x28), 1.5));
+    p.setBrush(QColor(0x77, 0x72, 0x6a));
+    p.drawRoundedRect(QRectF(100, 35, 26, 24), 4, 4);
+    for (int i = 0; i < 5; ++i)
+        p.drawEllipse(QRectF(102 + (i % 3) * 8, 37 + (i / 3) * 9, 7, 6));
+    p.setBrush(QColor(0xe8, 0x6a, 0x1c));
+    p.drawRect(QRectF(107, 50, 12, 6));
+    // Benches: the upper shelf along the top wall and one down the left.
+    p.setPen(QPen(QColor(0x5a, 0x38, 0x1a), 1));
+    p.setBrush(QColor(0xd0, 0xa0, 0x62));
+    p.drawRect(QRectF(35, 35, 58, 12));
+    p.drawLine(QLineF(35, 41, 93, 41));
+    p.drawRect(QRectF(35, 52, 12, 42));
+    // A bucket and a ladle.
+    p.setBrush(QColor(0x8a, 0x5a, 0x2a));
+    p.drawEllipse(QRectF(66, 100, 14, 12));
+    p.setBrush(QColor(0x5c, 0x8c, 0xb0));
+    p.drawEllipse(QRectF(68, 102, 10, 7));
+    p.setPen(QPen(QColor(0x3a, 0x24, 0x10), 1.5));
+    p.drawLine(QLineF(78, 104, 88, 96));
+    // Steam over the stove.
+    p.setPen(QPen(QColor(255, 255, 255, 110), 2, Qt::SolidLine, Qt::RoundCap));
+    for (int i = 0; i < 3; ++i) {
+        QPainterPath steam;
+        steam.moveTo(104 + i * 8, 33);
+        steam.cubicTo(100 + i * 8, 28, 110 + i * 8, 25, 104 + i * 8, 19);
+        p.drawPath(steam);
+    }
+}
+
+QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int widthPx, int heightPx,
+                    const QPoint &origin)
+{
+    const Style s = styleOf(spec.formName);
+    QImage img(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    QRandomGenerator rng(qHash(spec.formName + picture.name));
+    QPainter p(&img);
+    drawWalls(p, img.rect(), s, rng);
+
+    // Floors first (every hotspot a player may stand on), then the marks of the spots on top.
+    for (auto it = picture.hotspots.crbegin(); it != picture.hotspots.crend(); ++it) {
+        if (it->kind != HotspotKind::CellRange && it->kind != HotspotKind::Spot)
+            continue;
+        const QRect cells = cellsOf(it->rect).translated(-origin);
+        for (int y = cells.top(); y < cells.top() + cells.height(); y += 32)
+            for (int x = cells.left(); x < cells.left() + cells.width(); x += 32)
+                drawFloor(p, QRect(x, y, 32, 32), s, rng);
+    }
+    // A soft shadow where floor meets wall.
+    QImage mask(img.size(), QImage::Format_Alpha8);
+    mask.fill(0);
+    {
+        QPainter m(&mask);
+        for (const Hotspot &h : picture.hotspots) {
+            if (h.kind == HotspotKind::CellRange || h.kind == HotspotKind::Spot)
+                m.fillRect(cellsOf(h.rect).translated(-origin), Qt::black);
+        }
+    }
+    const auto isFloor = [&](int x, int y) { return mask.constScanLine(y)[x] != 0; };
+    for (int y = 0; y < img.height(); ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (!isFloor(x, y))
+                continue;
+            // Walls to the top and left throw a shadow three pixels deep.
+            int near = 0;
+            for (int d = 1; d <= 3; ++d) {
+                if ((y - d >= 0 && !isFloor(x, y - d)) || (x - d >= 0 && !isFloor(x - d, y)))
+                    near = qMax(near, 4 - d);
+            }
+            if (near)
+                line[x] = QColor::fromRgb(line[x]).darker(100 + near * 12).rgba();
+        }
+    }
+    // A faint cell grid over the floor, so a player can count cells against the coordinates.
+    p.setPen(QPen(QColor(0, 0, 0, 34), 1));
+    for (int y = 0; y < img.height(); y += 32)
+        for (int x = 0; x < img.width(); x += 32)
+            if (x < img.width() && y < img.height() &&
+                isFloor(qMin(x + 16, img.width() - 1), qMin(y + 16, img.height() - 1)))
+                p.drawRect(x, y, 31, 31);
+    for (const Hotspot &h : picture.hotspots) {
+        if (h.kind == HotspotKind::Spot)
+            drawSpot(p, h, cellsOf(h.rect).translated(-origin), s);
+    }
+    if (spec.formName == QStringLiteral("Form_Bana"))
+        furnishBathHouse(p);
+    // A dark rim, as the picture box draws it.
+    p.setPen(QPen(s.shade, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
+    return img;
+}
+
+void paintAtlas(const QDir &assets)
+{
+    QStringList files;
+    for (const QString &form : builtInForms()) {
+        const LocationSpec *spec = builtInSpec(form);
+        for (const PictureSpec &picture : spec->pictures) {
+            if (!picture.asset.isEmpty()) {
+                const QString file = QStringLiteral("atlas/") + picture.asset + QStringLiteral(".png");
+                if (!files.contains(file)) {
+                    Artgen::save(assets, file,
+                                 paintPicture(*spec, picture, picture.rect.width() / 15,
+                                              picture.rect.height() / 15, QPoint()));
+                    files.append(file);
+                }
+            }
+            // Pictures carried by hotspots (a crypt drawn on its wall hotspot).
+            for (const Hotspot &h : picture.hotspots) {
+                if (h.asset.isEmpty())
+                    continue;
+                const QString file = QStringLiteral("atlas/") + h.asset + QStringLiteral(".png");
+                if (!files.contains(file)) {
+                    const QRectF r = px(h.rect);
+                    Artgen::save(
+                        assets, file,
+                        paintPicture(*spec, picture, int(r.width()), int(r.height()), r.topLeft().toPoint()));
+                    files.append(file);
+                }
+            }
+        }
+    }
+    files.sort();
+    QFile qrc(assets.filePath(QStringLiteral("atlas.qrc")));
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text))
+        qFatal("cannot write atlas.qrc");
+    QTextStream out(&qrc);
+    out << "<RCC>\n    <qresource prefix=\"/\">\n";
+    for (const QString &f : files)
+        out << "        <file>" << f << "</file>\n";
+    out << "    </qresource>\n</RCC>\n";
+}
+
+} // namespace
+
+ARTGEN_PAINTER(atlas, paintAtlas)
