@@ -24,7 +24,7 @@ QString playerPage(const QString &login)
 
 QString newsForum()
 {
-    return gameSite() + QLatin1String("forum/viewforum.php?f=9");
+    return gameSite() + QLatin1String("viewforum.php?f=9");
 }
 
 QString merchandise()

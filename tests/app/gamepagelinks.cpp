@@ -19,7 +19,7 @@ private Q_SLOTS:
         QTest::newRow("game site") << "Label1"
                                    << "https://www.dremmar.example/" << true;
         QTest::newRow("news forum") << "Label62"
-                                    << "https://www.dremmar.example/forum/viewforum.php?f=9" << false;
+                                    << "https://www.dremmar.example/viewforum.php?f=9" << false;
         QTest::newRow("author") << "Label80"
                                 << "https://www.dremmar.example/inf.php?login=Vossik" << false;
         QTest::newRow("merchandise") << "Label81"
