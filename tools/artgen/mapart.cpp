@@ -1204,7 +1204,7 @@ private:
         label(p, QStringLiteral("Ангар #17"), below(43, 29), 15, true);
         label(p, QStringLiteral("Овраг"), below(40, 30), 14);
         label(p, QStringLiteral("Овраг"), below(41, 30), 14);
-        label(p, QStringLiteral("Хутор"), landmarkRect(15).topLeft() + QPointF(80, -12), 15, true);
+        label(p, QStringLiteral("Дома"), landmarkRect(15).topLeft() + QPointF(80, -12), 15, true);
         label(p, QStringLiteral("Склепы"), landmarkCentre(13) + QPointF(38, -20), 13);
     }
 
@@ -1232,9 +1232,9 @@ private:
         p.setFont(f);
         p.setPen(QColor(0x4a, 0x32, 0x1a));
         p.drawText(QRectF(r.left(), r.top() + 134, r.width(), 20), Qt::AlignCenter,
-                   QStringLiteral("клетка — 32 шага; Город в клетке (0,0)"));
+                   QStringLiteral("Город стоит в клетке (0,0)"));
         p.drawText(QRectF(r.left(), r.top() + 156, r.width(), 20), Qt::AlignCenter,
-                   QStringLiteral("столбцы на восток, ряды на юг"));
+                   QStringLiteral("столбцы растут к востоку, ряды — к югу"));
 
         // A compass rose in the south-west corner.
         const QPointF c(150, 2060);
