@@ -17,9 +17,14 @@
 //   range(..., fixed(-19), cells(-22, -20), ...)      a fixed number is written as is and stores nothing
 //   wall("Image4", l, t, w, h)     silent("Image2", l, t, w, h)
 //   .tip(" Тут находится ящик ")  .box("Ящик", "text")  .runs("Image11")  .carries("asset")   on any hotspot row
-//   info(frameLeft, frameTop, frameWidth, frameHeight)     Frame1 "Информация" with Label_Info inside it
-//   label("Label4", "Уровень 1", l, t, w, h).says("Это первый уровень бункера")   .clears() for decorations
-//   menuWindow(...), item("Label2", "caption", "description", l, t, w, h) for the town and the well.
+//   info(s, left, top, width, height)     Frame1 "Информация" in the window, Label_Info filling it
+//   s.labels: label("Label4", "Уровень 1", l, t, w, h).says("Это первый уровень бункера"); .clears() for
+//     decorations, .prompts() for a menu title; .styled(points, bold) for the look
+//   picture(...).reacts(Reaction::Clear) or .walled({wallRect(l, t, r, b), ...}) for what the picture itself does
+//   s.frameReaction / s.infoReaction: Reaction::None, Clear or Prompt (Label_Info clears by default)
+//   s.pictureOf = "Form_Dom1": show that window's Picture1 (it is loaded hidden when needed)
+//   menuWindow(...) with s.items = {item("Label2", "caption", "description", l, t, w, h), ...} for the town and
+//     the well; its frame and Label_Info show the prompt.
 // Texts are exactly the game's: CR LF as "\r\n", trailing spaces kept. Monsters one entry per list element.
 
 #include <QColor>
