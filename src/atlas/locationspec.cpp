@@ -52,6 +52,29 @@ PictureSpec PictureSpec::walled(std::initializer_list<WallRect> rects) const
     return p;
 }
 
+PictureSpec PictureSpec::origin(qint16 column, qint16 row) const
+{
+    PictureSpec p = *this;
+    p.areas = {Area{QRect(0, 0, rect.width(), rect.height()), column, row}};
+    return p;
+}
+
+PictureSpec PictureSpec::area(int left, int top, int width, int height, qint16 column, qint16 row) const
+{
+    PictureSpec p = *this;
+    p.areas.append(Area{QRect(left, top, width, height), column, row});
+    return p;
+}
+
+const Area *PictureSpec::areaAt(QPoint point) const
+{
+    for (const Area &a : areas) {
+        if (a.rect.contains(point))
+            return &a;
+    }
+    return nullptr;
+}
+
 LabelSpec LabelSpec::says(const char *sentence) const
 {
     LabelSpec l = *this;

@@ -16,6 +16,7 @@
 //   range("Image1", l, t, w, h, "Баня (", cells(-9, -7), bands({{0, 460, -3}, {460, 940, -2}}), {monsters})
 //   range(..., fixed(-19), cells(-22, -20), ...)      a fixed number is written as is and stores nothing
 //   wall("Image4", l, t, w, h)     silent("Image2", l, t, w, h)
+//   picture(...).origin(-10, -4)   the top-left cell of a one-area picture; .area(l, t, w, h, col, row) per floor
 //   .tip(" Тут находится ящик ")  .box("Ящик", "text")  .runs("Image11")  .carries("asset")   on any hotspot row
 //   info(s, left, top, width, height)     Frame1 "Информация" in the window, Label_Info filling it
 //   s.labels: label("Label4", "Уровень 1", l, t, w, h).says("Это первый уровень бункера"); .clears() for
@@ -106,6 +107,16 @@ struct WallRect
     bool contains(int x, int y) const { return left < x && x < right && top < y && y < bottom; }
 };
 
+// A floor or level of a picture: the cell whose top-left corner lies at offset (480·a, 480·b) from the area's
+// top-left corner is (column + a, row + b). The game's coordinates follow this everywhere; the data tables name
+// each value explicitly and the atlas tests hold them to it.
+struct Area
+{
+    QRect rect; // twips in the picture
+    qint16 column;
+    qint16 row;
+};
+
 struct PictureSpec
 {
     QString name;
@@ -114,9 +125,16 @@ struct PictureSpec
     QVector<Hotspot> hotspots; // front to back
     Reaction reaction = Reaction::None;
     QVector<WallRect> walls;
+    QVector<Area> areas;
 
     PictureSpec reacts(Reaction r) const;
     PictureSpec walled(std::initializer_list<WallRect> rects) const;
+    // One area covering the whole picture, its top-left cell (column, row).
+    PictureSpec origin(qint16 column, qint16 row) const;
+    // An area of the picture (twips) whose top-left cell is (column, row); a picture may have several.
+    PictureSpec area(int left, int top, int width, int height, qint16 column, qint16 row) const;
+    // The area holding a picture point, or nullptr.
+    const Area *areaAt(QPoint point) const;
 };
 
 struct LabelSpec
