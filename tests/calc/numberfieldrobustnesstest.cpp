@@ -1,0 +1,96 @@
+// Hostile input for the number fields: a bounded run of random texts (fixed seed, so a failure repeats) that must
+// never crash, never hang and always leave a field the calculators can work with.
+#include "calc/numberfield.h"
+#include "support/testregistry.h"
+
+#include <QElapsedTimer>
+#include <QRandomGenerator>
+#include <QTest>
+#include <cmath>
+
+namespace {
+
+// Pieces a player, a paste or a fuzzer might put into a field, weighted towards the ones the reader cares about.
+QString randomText(QRandomGenerator &random)
+{
+    static const QStringList pieces = {
+        QStringLiteral("0"),
+        QStringLiteral("7"),
+        QStringLiteral("9"),
+        QStringLiteral("123456789"),
+        QStringLiteral("."),
+        QStringLiteral(","),
+        QStringLiteral("-"),
+        QStringLiteral("+"),
+        QStringLiteral("E"),
+        QStringLiteral("e"),
+        QStringLiteral("D"),
+        QStringLiteral("d"),
+        QStringLiteral("&H"),
+        QStringLiteral("&O"),
+        QStringLiteral("&h"),
+        QStringLiteral("FFFF"),
+        QStringLiteral("7"),
+        QStringLiteral(" "),
+        QStringLiteral("\t"),
+        QStringLiteral("\n"),
+        QStringLiteral("\r"),
+        QStringLiteral("abc"),
+        QStringLiteral("я"),
+        QStringLiteral("e999"),
+        QStringLiteral("E-999"),
+        QString(QChar(0)),
+        QStringLiteral("∞"),
+        QStringLiteral("NaN"),
+        QStringLiteral("inf"),
+        QStringLiteral("\u00A0"),
+        QStringLiteral("99999999999999999999"),
+    };
+    QString text;
+    const int count = random.bounded(12);
+    for (int i = 0; i < count; ++i) {
+        if (random.bounded(10) == 0)
+            text += QChar(char16_t(random.bounded(1, 0xD7FF)));
+        else
+            text += pieces.at(random.bounded(pieces.size()));
+    }
+    return text;
+}
+
+} // namespace
+
+class NumberFieldRobustnessTest : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void randomTextsAlwaysLeaveAUsableField()
+    {
+        QRandomGenerator random(20261212);
+        const QLocale locales[] = {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()};
+        const int lengths[] = {3, 8, NumberField::kUnlimited};
+        QElapsedTimer clock;
+        clock.start();
+        int runs = 0;
+        for (; runs < 200000 && clock.elapsed() < 3000; ++runs) {
+            const QString original = randomText(random);
+            const QLocale &locale = locales[runs % 2];
+            const int maxLength = lengths[runs % 3];
+            QString text = original;
+            const double value = NormalizeNumberField(text, maxLength, locale);
+            const QByteArray context = "input \"" + original.toUtf8() + "\" gave \"" + text.toUtf8() + '"';
+            QVERIFY2(std::isfinite(value), context.constData());
+            QVERIFY2(text.size() <= maxLength, context.constData());
+            QVERIFY2(!text.isEmpty(), context.constData());
+            if (locale == QLocale::c()) {
+                // What the field shows reads back as what was used: a second click changes nothing.
+                QString again = text;
+                QCOMPARE(NormalizeNumberField(again, maxLength, locale), value);
+                QCOMPARE(again, text);
+            }
+        }
+        QVERIFY(runs > 1000);
+    }
+};
+
+BRELK_TEST(NumberFieldRobustnessTest)
+#include "numberfieldrobustnesstest.moc"
