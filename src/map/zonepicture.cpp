@@ -24,8 +24,12 @@ int buttonBits(Qt::MouseButtons buttons)
 
 } // namespace
 
-ZonePicture::ZonePicture(QWidget *parent) : QWidget(parent), m_map(QStringLiteral(":/map/zona.png"))
+ZonePicture::ZonePicture(QWidget *parent) : QWidget(parent)
 {
+    m_decoding = std::async(std::launch::async, [] {
+        // Drawn as is on every paint: a 32-bit image needs no conversion on the way to the screen.
+        return QImage(QStringLiteral(":/map/zona.png")).convertToFormat(QImage::Format_RGB32);
+    });
     setObjectName(QStringLiteral("Picture_Karta_Zona"));
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -51,12 +55,16 @@ void ZonePicture::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);
     const QRect r = event->rect();
-    if (m_map.isNull()) {
-        p.fillRect(r, QColor(0x6b, 0x70, 0x4a));
-        return;
-    }
     p.fillRect(r, QColor(0x6b, 0x70, 0x4a));
-    p.drawPixmap(r, m_map, r);
+    if (!map().isNull())
+        p.drawImage(r, m_map, r);
+}
+
+const QImage &ZonePicture::map()
+{
+    if (m_decoding.valid())
+        m_map = m_decoding.get();
+    return m_map;
 }
 
 void ZonePicture::mousePressEvent(QMouseEvent *event)

@@ -2,8 +2,10 @@
 
 #include "map/landmarks.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
+
+#include <future>
 
 // Picture_Karta_Zona: the drawn map with the landmarks lying on it. The landmarks are not widgets; the picture
 // finds the topmost one under the pointer and hands the event to it, in twips relative to that landmark.
@@ -32,7 +34,11 @@ protected:
 private:
     void deliver(QMouseEvent *event);
 
-    QPixmap m_map;
+    // The map is decoded on a worker thread from the moment the page is made, so the program's start does not
+    // wait for it; the first paint takes it over.
+    const QImage &map();
+    std::future<QImage> m_decoding;
+    QImage m_map;
     // The control that took the press keeps the pointer until every button is up, as a captured control does:
     // a drag that starts on a landmark goes on reporting to that landmark and never pans the map.
     const Landmarks::Landmark *m_captured = nullptr;

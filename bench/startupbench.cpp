@@ -1,0 +1,94 @@
+// Start-up time of the handbook against a bare Qt program that shows an empty window of the same size, both started
+// as fresh processes and timed the same way: from process start until the main window's first paint (the child
+// then ends at once). Run by hand:
+//   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
+#include "app/form1.h"
+#include "platform/appearance.h"
+#include "platform/environment.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QTimer>
+#include <algorithm>
+
+namespace {
+
+// Ends the process once the watched window has painted.
+class FirstPaint : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+int child(const QString &what, int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    FirstPaint watch;
+    if (what == QLatin1String("bare")) {
+        QMainWindow window;
+        window.setFixedSize(612, 693);
+        window.installEventFilter(&watch);
+        window.show();
+        return app.exec();
+    }
+    Appearance::apply(app);
+    Form1 form;
+    form.installEventFilter(&watch);
+    if (!form.Form_Load())
+        return 3;
+    return app.exec();
+}
+
+double medianMs(const QString &self, const QString &what, const QProcessEnvironment &env, int runs)
+{
+    QList<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        QElapsedTimer clock;
+        clock.start();
+        p.start(self, {QStringLiteral("--child"), what});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+            qFatal("the %s child failed: %s", qPrintable(what), p.readAllStandardError().constData());
+        times.append(clock.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times.at(times.size() / 2);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc >= 3 && QByteArray(argv[1]) == "--child")
+        return child(QString::fromLatin1(argv[2]), argc, argv);
+
+    QCoreApplication app(argc, argv);
+    const int runs = argc >= 2 ? std::max(3, QByteArray(argv[1]).toInt()) : 15;
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
+    const QString self = QCoreApplication::applicationFilePath();
+
+    // One untimed start of each warms the disk cache and writes the handbook's first-run settings.
+    medianMs(self, QStringLiteral("bare"), env, 1);
+    medianMs(self, QStringLiteral("handbook"), env, 1);
+    const double bare = medianMs(self, QStringLiteral("bare"), env, runs);
+    const double handbook = medianMs(self, QStringLiteral("handbook"), env, runs);
+    QTextStream(stdout) << "start-up to first paint, median of " << runs << " runs:\n"
+                        << "  bare Qt window: " << QString::number(bare, 'f', 1) << " ms\n"
+                        << "  handbook:       " << QString::number(handbook, 'f', 1) << " ms\n"
+                        << "  ratio:          " << QString::number(handbook / bare, 'f', 2) << "\n";
+    return 0;
+}
