@@ -1,10 +1,23 @@
 #!/usr/bin/env bash
-# Command 2: installs what is missing, builds everything and runs the whole test suite headless.
+# Command 2: installs what is missing, builds everything and runs the whole test suite headless, first as built
+# for players, then once more with AddressSanitizer and UndefinedBehaviorSanitizer (BRELK_SANITIZE=0 skips that
+# second run for a quick check). Arguments go to ctest.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-"$here/build"}
+asan_dir=${ASAN_BUILD_DIR:-"$here/build-asan"}
+export QT_QPA_PLATFORM=offscreen
+
 "$here/scripts/setup.sh"
 cmake --build "$build_dir"
-export QT_QPA_PLATFORM=offscreen
-cd "$build_dir"
-ctest --output-on-failure -j2 "$@"
+(cd "$build_dir" && ctest --output-on-failure -j2 "$@")
+
+if [ "${BRELK_SANITIZE:-1}" != 0 ]; then
+  BUILD_DIR="$asan_dir" BUILD_TYPE=Debug CMAKE_ARGS="-DBRELK_SANITIZE=ON -DBRELK_BUILD_TOOLS=OFF -DBRELK_BUILD_BENCH=OFF" \
+    "$here/scripts/setup.sh"
+  cmake --build "$asan_dir"
+  export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1
+  export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+  export LSAN_OPTIONS=suppressions="$here/tests/lsan.supp":print_suppressions=0
+  (cd "$asan_dir" && ctest --output-on-failure -j2 "$@")
+fi

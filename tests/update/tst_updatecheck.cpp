@@ -144,7 +144,7 @@ private Q_SLOTS:
             << HttpFixture::Route(200, "h,1.4,17,h,0,КБ,h,p,d,h,0,0", HttpFixture::CloseMidBody);
         QTest::newRow("ends early") << HttpFixture::Route(200, "h,1.4,17,h,0,КБ,h,p,d");
         QTest::newRow("does not parse") << HttpFixture::Route(200, "h,новая,17,h,0,КБ,h,p,d,h,0,0");
-        QTest::newRow("binary") << HttpFixture::Route(200, QByteArray("\0\1\2\3\4,5,6,7,8,9,10,11,12", 26));
+        QTest::newRow("binary") << HttpFixture::Route(200, QByteArray("\0\1\2\3\4,5,6,7,8,9,10,11,12", 25));
         QTest::newRow("ten megabytes") << HttpFixture::Route(200, QByteArray(10 << 20, ','));
     }
     void failures()
