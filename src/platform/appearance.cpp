@@ -1,5 +1,7 @@
 #include "platform/appearance.h"
 
+#include "platform/accessibility.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
@@ -31,6 +33,8 @@ void apply(QApplication &app)
         font.setFamily(family);
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+
+    Accessibility::install(app);
 }
 
 } // namespace Appearance

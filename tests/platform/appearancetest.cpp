@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -28,6 +29,22 @@ private Q_SLOTS:
             items << a->text().remove(QLatin1Char('&'));
         QVERIFY2(items.join(QLatin1Char('|')).contains(QStringLiteral("Копировать")),
                  qPrintable(items.join('|')));
+    }
+
+    void controlsWithoutTextGetAnAccessibleName()
+    {
+        QWidget window;
+        auto *picture = new QWidget(&window);
+        picture->setObjectName(QStringLiteral("Picture_Karta_Zona"));
+        auto *emblem = new QLabel(&window);
+        emblem->setObjectName(QStringLiteral("Image_dozor"));
+        emblem->setToolTip(QStringLiteral(" Тут находится ящик "));
+        auto *label = new QLabel(QStringLiteral("Координаты: -22; -22"), &window);
+        label->setObjectName(QStringLiteral("Label_Koord"));
+        window.ensurePolished();
+        QCOMPARE(picture->accessibleName(), QStringLiteral("Picture_Karta_Zona"));
+        QCOMPARE(emblem->accessibleName(), QStringLiteral("Тут находится ящик"));
+        QCOMPARE(label->accessibleName(), QString()); // a label speaks its own text
     }
 
     void theWindowsUseTheNarrowFaceTheyWereLaidOutFor()

@@ -1,0 +1,44 @@
+#include "platform/accessibility.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace Accessibility {
+
+namespace {
+
+class Namer : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType())
+            name(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    static void name(QWidget *w)
+    {
+        if (!w->accessibleName().isEmpty() || w->objectName().isEmpty())
+            return;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        if (!iface || !iface->text(QAccessible::Name).isEmpty())
+            return; // a label or a button already speaks its text
+        const QString tip = w->toolTip().trimmed();
+        w->setAccessibleName(tip.isEmpty() ? w->objectName() : tip);
+    }
+};
+
+} // namespace
+
+void install(QApplication &app)
+{
+    app.installEventFilter(new Namer(&app));
+}
+
+} // namespace Accessibility
