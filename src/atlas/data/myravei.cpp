@@ -14,7 +14,7 @@ void legendRow(LocationSpec &s, int index, int top, const char *sign, QColor col
 {
     const auto name = [](int i) { return QByteArray("Label4(" + QByteArray::number(i) + ")"); };
     s.labels.append(label(name(index).constData(), sign, 6720, top - 30, 300, 285)
-                        .styled(11, true, colour, Qt::AlignLeft | Qt::AlignVCenter)
+                        .styled(12, false, colour, Qt::AlignLeft | Qt::AlignVCenter)
                         .clears());
     s.labels.append(label(name(index + 1).constData(), what, 7020, top, 2460, 225).clears());
 }
@@ -72,12 +72,13 @@ LocationSpec Form_Myravei()
     };
     legendRow(s, 3, 6360, "■", QColor(0xe0, 0xbc, 0x50), "Выход из муравейника");
     legendRow(s, 5, 6660, "≡", QColor(0x4a, 0x3c, 0x2c), "Проход в полу");
-    legendRow(s, 7, 6960, "●", QColor(0x10, 0x0c, 0x08), "Дыра в полу или в потолке");
-    legendRow(s, 9, 7260, "●", QColor(0x50, 0xc8, 0x40), "Зелёное свечение");
-    legendRow(s, 11, 7560, "■", QColor(0x8c, 0x74, 0x52), "Ход");
-    legendRow(s, 13, 7860, "■", QColor(0x45, 0x38, 0x2a), "Стена");
-    s.labels.append(label("Label4(15)", "Дыра в полу первого уровня выходит в той же клетке второго уровня.",
-                          6720, 8280, 2760, 690)
+    legendRow(s, 7, 6960, "●", QColor(0x10, 0x0c, 0x08), "Дыра в полу");
+    legendRow(s, 9, 7260, "●", QColor(0xe8, 0xcc, 0x84), "Дыра в потолке");
+    legendRow(s, 11, 7560, "●", QColor(0x50, 0xc8, 0x40), "Зелёное свечение");
+    legendRow(s, 13, 7860, "■", QColor(0x8c, 0x74, 0x52), "Ход");
+    legendRow(s, 15, 8160, "■", QColor(0x45, 0x38, 0x2a), "Стена");
+    s.labels.append(label("Label4(17)", "Дыра в полу первого уровня выходит в той же клетке второго уровня.",
+                          6720, 8580, 2760, 690)
                         .styled(0, false, QColor(0x50, 0x50, 0x50))
                         .clears());
 
