@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
+#include <QRegion>
 #include <QSet>
 #include <QTextStream>
 #include <cmath>
@@ -94,11 +95,56 @@ void drawFloor(QPainter &p, const QRect &cell, const Style &s, QRandomGenerator 
     }
 }
 
+// Packed earth: clods and pebbles scattered over the ground colour, no courses.
+void drawSoil(QPainter &p, const QRect &area, const Style &s, QRandomGenerator &rng)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const int clods = area.width() * area.height() / 40;
+    for (int i = 0; i < clods; ++i) {
+        const qreal x = area.left() + rng.bounded(qMax(1, area.width()));
+        const qreal y = area.top() + rng.bounded(qMax(1, area.height()));
+        const qreal w = 2 + rng.bounded(5), h = 1.5 + rng.bounded(3);
+        p.setBrush(i % 3 == 0 ? s.wall.lighter(112) : i % 3 == 1 ? s.wallLine : s.wall.darker(108));
+        p.drawEllipse(QRectF(x, y, w, h));
+    }
+    for (int i = 0; i < clods / 12; ++i) {
+        p.setBrush(QColor(0x9a, 0x90, 0x84, 160));
+        p.drawEllipse(QRectF(area.left() + rng.bounded(qMax(1, area.width())),
+                             area.top() + rng.bounded(qMax(1, area.height())), 2, 2));
+    }
+    p.restore();
+}
+
+// The strip between the floors or levels of one picture: bare rock with a dashed line down its middle.
+void drawAreaGaps(QPainter &p, const PictureSpec &picture, const QSize &size, const Style &s)
+{
+    if (picture.areas.size() < 2)
+        return;
+    QRegion gap(QRect(QPoint(), size));
+    for (const Area &a : picture.areas)
+        gap -= px(a.rect).toRect();
+    p.save();
+    for (const QRect &r : gap) {
+        p.fillRect(r, s.shade);
+        QPen dash(s.wall.lighter(130), 1, Qt::DashLine);
+        p.setPen(dash);
+        if (r.width() >= r.height())
+            p.drawLine(r.left(), r.center().y(), r.right(), r.center().y());
+        else
+            p.drawLine(r.center().x(), r.top(), r.center().x(), r.bottom());
+    }
+    p.restore();
+}
+
 void drawWalls(QPainter &p, const QRect &area, const Style &s, QRandomGenerator &rng)
 {
     p.fillRect(area, s.wall);
     p.setPen(QPen(s.wallLine, 1));
-    if (s.pattern == Style::Planks) {
+    if (s.pattern == Style::Earth) {
+        drawSoil(p, area, s, rng);
+    } else if (s.pattern == Style::Planks) {
         // Logs, one above the other.
         for (int y = area.top(); y < area.bottom(); y += 8) {
             p.drawLine(area.left(), y, area.right(), y);
@@ -151,6 +197,18 @@ void drawSpot(QPainter &p, const Hotspot &h, const QRect &cell, const Style &s)
                        s.floor.darker(110 + i * 18));
             p.fillRect(QRectF(cell.left() + 5, cell.top() + 5 + i * 4.6, 22, 1), s.floor.lighter(120));
         }
+    } else if (head.startsWith(QStringLiteral("Дыра")) && head.contains(QStringLiteral("потолк"))) {
+        // A hole in the ceiling, seen from below: a patch of light from the level above on the floor.
+        QRadialGradient g(c, 14);
+        g.setColorAt(0, QColor(0xff, 0xf4, 0xd0, 220));
+        g.setColorAt(0.6, QColor(0xf0, 0xd8, 0x98, 120));
+        g.setColorAt(1, QColor(0xf0, 0xd8, 0x98, 0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(g);
+        p.drawEllipse(c, 14, 12);
+        p.setPen(QPen(QColor(0x2a, 0x20, 0x14, 150), 1, Qt::DashLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, 10, 8);
     } else if (head.startsWith(QStringLiteral("Дыра"))) {
         QRadialGradient g(c, 13);
         g.setColorAt(0, QColor(0, 0, 0));
@@ -235,6 +293,8 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     QRandomGenerator rng(qHash(spec.formName + picture.name));
     QPainter p(&img);
     drawWalls(p, img.rect(), s, rng);
+    if (origin.isNull())
+        drawAreaGaps(p, picture, img.size(), s);
 
     // Floors first (every hotspot a player may stand on), then the marks of the spots on top.
     for (auto it = picture.hotspots.crbegin(); it != picture.hotspots.crend(); ++it) {
