@@ -36,7 +36,8 @@ struct Style
     } pattern;
 };
 
-Style styleOf(const QString &form)
+// The style of a place, or of one area of its picture when the areas are built differently.
+Style styleOf(const QString &form, int area = 0)
 {
     static const Style wood{QColor(0xb8, 0x8a, 0x55), QColor(0x8a, 0x60, 0x35), QColor(0x6b, 0x45, 0x26),
                             QColor(0x4a, 0x2e, 0x18), QColor(0x2a, 0x1a, 0x0e), Style::Planks};
@@ -55,6 +56,9 @@ Style styleOf(const QString &form)
         {QStringLiteral("Form_Bunker"), concrete}, {QStringLiteral("Form_Laborat"), concrete},
         {QStringLiteral("Form_Angar"), concrete},  {QStringLiteral("Form_Kanal"), sewer},
     };
+    // The hangar's cave is raw rock.
+    if (form == QStringLiteral("Form_Angar") && area == 1)
+        return earth;
     return styles.value(form, earth);
 }
 
@@ -391,6 +395,24 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     QRandomGenerator rng(qHash(spec.formName + picture.name));
     QPainter p(&img);
     drawWalls(p, img.rect(), s, rng);
+    const auto areaAt = [&](const QPoint &pxPoint) {
+        const QPoint twips = (pxPoint + origin) * 15;
+        for (int i = 0; i < picture.areas.size(); ++i) {
+            if (picture.areas[i].rect.contains(twips))
+                return i;
+        }
+        return 0;
+    };
+    for (int i = 1; i < picture.areas.size(); ++i) {
+        const Style own = styleOf(spec.formName, i);
+        if (own.pattern == s.pattern)
+            continue;
+        const QRect r = px(picture.areas[i].rect).toAlignedRect().translated(-origin) & img.rect();
+        p.save();
+        p.setClipRect(r);
+        drawWalls(p, r, own, rng);
+        p.restore();
+    }
 
     // Ground no hotspot covers (the strip between two floors drawn side by side) belongs to neither floor.
     if (std::any_of(picture.hotspots.cbegin(), picture.hotspots.cend(),
@@ -427,7 +449,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
                     const QRect cell(x, y, 32, 32);
                     if (!standsOn(cell))
                         continue;
-                    drawFloor(p, cell, s, rng);
+                    drawFloor(p, cell, styleOf(spec.formName, areaAt(cell.center())), rng);
                     m.fillRect(cell, Qt::black);
                 }
         }
