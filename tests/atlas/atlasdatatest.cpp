@@ -21,6 +21,8 @@ struct Exception
 // Rows the game's own tables have off the rules.
 const Exception kExceptions[] = {
     {"", "", ""}, // keeps the list non-empty; ignored
+    {"Form_Angar", "Image13", "the cave's way up names its own cell, not the hangar's entrance"},
+    {"Form_Saxta", "Image2", "the mine's decoration is its 161 × 162 picture, not a block of cells"},
 };
 
 // The cell written at the end of a head: "Лестница (-2,-23)", "Лаборатория 17 (6,25) ".

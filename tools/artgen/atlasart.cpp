@@ -2,16 +2,20 @@
 // lets the player stand, walls everywhere else, and a sign for each special spot (exit, stairs, hole, box, glow).
 // Also writes assets/atlas.qrc, the list of every picture the places name.
 #include "artgen.h"
+#include "atlas/locationmodel.h"
 #include "atlas/registry.h"
 
 #include <QFile>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPolygonF>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QRegion>
 #include <QSet>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 
 using namespace Atlas;
@@ -27,11 +31,13 @@ struct Style
         Planks,
         Flags,
         Earth,
-        Concrete
+        Concrete,
+        Sewer
     } pattern;
 };
 
-Style styleOf(const QString &form)
+// The style of a place, or of one area of its picture when the areas are built differently.
+Style styleOf(const QString &form, int area = 0)
 {
     static const Style wood{QColor(0xb8, 0x8a, 0x55), QColor(0x8a, 0x60, 0x35), QColor(0x6b, 0x45, 0x26),
                             QColor(0x4a, 0x2e, 0x18), QColor(0x2a, 0x1a, 0x0e), Style::Planks};
@@ -41,13 +47,18 @@ Style styleOf(const QString &form)
                              QColor(0x2e, 0x25, 0x1b), QColor(0x18, 0x13, 0x0e), Style::Earth};
     static const Style concrete{QColor(0xa4, 0xa8, 0xa0), QColor(0x84, 0x88, 0x80), QColor(0x50, 0x55, 0x52),
                                 QColor(0x36, 0x3a, 0x38), QColor(0x1d, 0x20, 0x1f), Style::Concrete};
+    static const Style sewer{QColor(0x86, 0x8c, 0x7c), QColor(0x66, 0x6c, 0x5e), QColor(0x48, 0x4e, 0x46),
+                             QColor(0x30, 0x35, 0x2e), QColor(0x1a, 0x1d, 0x18), Style::Sewer};
     static const QMap<QString, Style> styles = {
         {QStringLiteral("Form_Bana"), wood},       {QStringLiteral("Form_Dom1"), wood},
         {QStringLiteral("Form_Dom2"), wood},       {QStringLiteral("Form_Sklep1"), stone},
         {QStringLiteral("Form_Sklep2"), stone},    {QStringLiteral("Form_Katakomb"), stone},
         {QStringLiteral("Form_Bunker"), concrete}, {QStringLiteral("Form_Laborat"), concrete},
-        {QStringLiteral("Form_Angar"), concrete},  {QStringLiteral("Form_Kanal"), concrete},
+        {QStringLiteral("Form_Angar"), concrete},  {QStringLiteral("Form_Kanal"), sewer},
     };
+    // The hangar's cave is raw rock.
+    if (form == QStringLiteral("Form_Angar") && area == 1)
+        return earth;
     return styles.value(form, earth);
 }
 
@@ -86,6 +97,31 @@ void drawFloor(QPainter &p, const QRect &cell, const Style &s, QRandomGenerator 
         for (int i = 0; i < 6; ++i)
             p.drawPoint(cell.left() + int(rng.bounded(32)), cell.top() + int(rng.bounded(32)));
         break;
+    case Style::Sewer: {
+        // Wet slabs: slime along the joints, puddles here and there, now and then a drain grate.
+        p.drawRect(cell.adjusted(0, 0, -1, -1));
+        p.setPen(QPen(QColor(0x52, 0x6e, 0x3e, 120), 1));
+        p.drawLine(cell.left() + 1, cell.bottom() - 1, cell.right() - 1, cell.bottom() - 1);
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        const quint32 kind = rng.bounded(6);
+        if (kind < 2) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0x4e, 0x6e, 0x4a, 160));
+            p.drawEllipse(QRectF(cell.left() + 3 + rng.bounded(12), cell.top() + 4 + rng.bounded(16),
+                                 10 + rng.bounded(6), 5 + rng.bounded(4)));
+        } else if (kind == 2) {
+            const QRectF grate(cell.left() + 10, cell.top() + 10, 12, 12);
+            p.setPen(QPen(QColor(0x2a, 0x2c, 0x28), 1));
+            p.setBrush(QColor(0x3a, 0x3e, 0x38));
+            p.drawRect(grate);
+            for (int i = 1; i < 4; ++i)
+                p.drawLine(QPointF(grate.left() + i * 3, grate.top()),
+                           QPointF(grate.left() + i * 3, grate.bottom()));
+        }
+        p.restore();
+        break;
+    }
     case Style::Earth:
         for (int i = 0; i < 14; ++i) {
             p.setPen(QPen(i % 2 ? s.floorLine : s.floor.lighter(112), 1));
@@ -152,6 +188,29 @@ void drawWalls(QPainter &p, const QRect &area, const Style &s, QRandomGenerator 
             p.drawLine(area.left(), y + 2, area.right(), y + 2);
             p.setPen(QPen(s.wallLine, 1));
         }
+    } else if (s.pattern == Style::Earth) {
+        // Raw rock: lumps of stone pressed together, with a few cracks between them.
+        p.save();
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int i = 0; i < area.width() * area.height() / 90; ++i) {
+            const qreal x = area.left() + rng.bounded(qMax(1, area.width()));
+            const qreal y = area.top() + rng.bounded(qMax(1, area.height()));
+            const qreal w = 5 + rng.bounded(9), h = 4 + rng.bounded(6);
+            p.setPen(QPen(s.wallLine, 1));
+            p.setBrush(rng.bounded(3) ? s.wall.lighter(104 + int(rng.bounded(14))) : s.wall.darker(112));
+            p.drawRoundedRect(QRectF(x - w / 2, y - h / 2, w, h), 2.5, 2.5);
+        }
+        p.setPen(QPen(s.shade, 1));
+        for (int i = 0; i < area.width() * area.height() / 1600; ++i) {
+            QPointF at(area.left() + rng.bounded(qMax(1, area.width())),
+                       area.top() + rng.bounded(qMax(1, area.height())));
+            for (int k = 0; k < 3; ++k) {
+                const QPointF next = at + QPointF(rng.bounded(9) - 4, 2 + rng.bounded(5));
+                p.drawLine(at, next);
+                at = next;
+            }
+        }
+        p.restore();
     } else {
         // Courses of stone or block.
         for (int y = area.top(), row = 0; y < area.bottom(); y += 8, ++row) {
@@ -285,6 +344,106 @@ void furnishBathHouse(QPainter &p)
     }
 }
 
+// The mine's corner picture: the headframe over the shaft as it stands on the surface, with its winding house
+// and a cart on the rails, in a plank frame.
+QImage paintHeadframe(int widthPx, int heightPx)
+{
+    QImage img(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF all(0, 0, widthPx, heightPx);
+    const qreal ground = heightPx * 0.72;
+    QLinearGradient sky(0, 0, 0, ground);
+    sky.setColorAt(0, QColor(0x4a, 0x55, 0x5e));
+    sky.setColorAt(1, QColor(0x9a, 0x92, 0x7a));
+    p.fillRect(QRectF(0, 0, widthPx, ground), sky);
+    p.fillRect(QRectF(0, ground, widthPx, heightPx - ground), QColor(0x5a, 0x48, 0x34));
+    // Spoil heap on the horizon.
+    QPainterPath heap;
+    heap.moveTo(0, ground);
+    heap.cubicTo(widthPx * 0.10, ground - 30, widthPx * 0.22, ground - 34, widthPx * 0.34, ground);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0x4c, 0x44, 0x3a));
+    p.drawPath(heap);
+    // The shaft going down under the rope.
+    const qreal cx = widthPx * 0.5;
+    p.fillRect(QRectF(cx - 21, ground, 18, heightPx - ground), QColor(0x1a, 0x14, 0x0e));
+    // Headframe: two lattice legs and a back strut carrying the wheel.
+    const QPointF top(cx, 22);
+    const QColor steel(0x2c, 0x2e, 0x30);
+    p.setPen(QPen(steel, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(cx - 22, ground), top);
+    p.drawLine(QPointF(cx + 22, ground), top);
+    p.drawLine(QPointF(cx + 52, ground), top + QPointF(4, 6));
+    p.setPen(QPen(steel, 1.2));
+    for (int i = 1; i < 6; ++i) {
+        const qreal t = i / 6.0;
+        const QPointF l = QPointF(cx - 22, ground) * (1 - t) + top * t;
+        const QPointF r = QPointF(cx + 22, ground) * (1 - t) + top * t;
+        p.drawLine(l, r);
+        const qreal u = (i + 1) / 6.0;
+        p.drawLine(l, QPointF(cx + 22, ground) * (1 - u) + top * u);
+    }
+    // The wheel and the rope into the shaft.
+    p.setPen(QPen(steel, 2.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(top, 12, 12);
+    p.setPen(QPen(steel, 1));
+    for (int a = 0; a < 180; a += 45) {
+        const qreal r = qDegreesToRadians(qreal(a));
+        p.drawLine(top + QPointF(12 * std::cos(r), 12 * std::sin(r)),
+                   top - QPointF(12 * std::cos(r), 12 * std::sin(r)));
+    }
+    p.setPen(QPen(QColor(0x18, 0x18, 0x18), 1.2));
+    p.drawLine(top + QPointF(-12, 0), QPointF(cx - 12, ground + 30));
+    p.drawLine(top + QPointF(12, 0), QPointF(cx + 60, ground - 30));
+    // The cage hanging in the shaft.
+    p.setPen(QPen(QColor(0x10, 0x10, 0x10), 1));
+    p.setBrush(QColor(0x6c, 0x5a, 0x3a));
+    p.drawRect(QRectF(cx - 18, ground + 30, 12, 14));
+    // Winding house with a lit window.
+    const QRectF house(widthPx * 0.70, ground - 34, widthPx * 0.26, 34);
+    p.setPen(QPen(QColor(0x2a, 0x20, 0x16), 1));
+    p.setBrush(QColor(0x8a, 0x4e, 0x32));
+    p.drawRect(house);
+    QPolygonF roof;
+    roof << house.topLeft() + QPointF(-3, 0) << QPointF(house.center().x(), house.top() - 14)
+         << house.topRight() + QPointF(3, 0);
+    p.setBrush(QColor(0x4a, 0x3a, 0x30));
+    p.drawPolygon(roof);
+    p.setBrush(QColor(0xf0, 0xd0, 0x70));
+    p.drawRect(QRectF(house.left() + 7, house.top() + 9, 9, 9));
+    p.setBrush(QColor(0x3a, 0x2a, 0x1e));
+    p.drawRect(QRectF(house.right() - 14, house.top() + 12, 8, 22));
+    // Rails and a cart on the left.
+    p.setPen(QPen(QColor(0x30, 0x2a, 0x24), 1.5));
+    p.drawLine(QPointF(4, ground + 6), QPointF(cx - 24, ground + 6));
+    p.setPen(QPen(QColor(0x3a, 0x2e, 0x22), 1));
+    for (qreal x = 8; x < cx - 24; x += 7)
+        p.drawLine(QPointF(x, ground + 4), QPointF(x, ground + 9));
+    const QRectF cart(18, ground - 14, 28, 16);
+    QPolygonF tub;
+    tub << cart.topLeft() << cart.topRight() << cart.bottomRight() - QPointF(4, 0)
+        << cart.bottomLeft() + QPointF(4, 0);
+    p.setPen(QPen(QColor(0x22, 0x22, 0x22), 1));
+    p.setBrush(QColor(0x5e, 0x62, 0x66));
+    p.drawPolygon(tub);
+    p.setBrush(QColor(0x2a, 0x26, 0x22));
+    p.drawEllipse(QRectF(cart.left() + 2, cart.top() - 5, cart.width() - 4, 9));
+    p.setBrush(QColor(0x22, 0x22, 0x22));
+    p.drawEllipse(QPointF(cart.left() + 8, cart.bottom() + 2), 3, 3);
+    p.drawEllipse(QPointF(cart.right() - 8, cart.bottom() + 2), 3, 3);
+    // The plank frame.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(QColor(0x6b, 0x45, 0x26), 5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(all.adjusted(2.5, 2.5, -3.5, -3.5));
+    p.setPen(QPen(QColor(0x2a, 0x1a, 0x0e), 1));
+    p.drawRect(all.adjusted(0, 0, -1, -1));
+    p.drawRect(all.adjusted(5, 5, -6, -6));
+    return img;
+}
+
 QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int widthPx, int heightPx,
                     const QPoint &origin)
 {
@@ -293,28 +452,69 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     QRandomGenerator rng(qHash(spec.formName + picture.name));
     QPainter p(&img);
     drawWalls(p, img.rect(), s, rng);
+    const auto areaAt = [&](const QPoint &pxPoint) {
+        const QPoint twips = (pxPoint + origin) * 15;
+        for (int i = 0; i < picture.areas.size(); ++i) {
+            if (picture.areas[i].rect.contains(twips))
+                return i;
+        }
+        return 0;
+    };
+    for (int i = 1; i < picture.areas.size(); ++i) {
+        const Style own = styleOf(spec.formName, i);
+        if (own.pattern == s.pattern)
+            continue;
+        const QRect r = px(picture.areas[i].rect).toAlignedRect().translated(-origin) & img.rect();
+        p.save();
+        p.setClipRect(r);
+        drawWalls(p, r, own, rng);
+        p.restore();
+    }
+
+    // Ground no hotspot covers (the strip between two floors drawn side by side) belongs to neither floor.
+    if (std::any_of(picture.hotspots.cbegin(), picture.hotspots.cend(),
+                    [](const Hotspot &h) { return h.kind == HotspotKind::Wall; })) {
+        QRegion covered;
+        for (const Hotspot &h : picture.hotspots)
+            covered += px(h.rect).toAlignedRect();
+        const QRegion gap = QRegion(QRect(origin, img.size())) - covered;
+        for (const QRect &r : gap) {
+            // A hotspot a pixel short of the picture's edge leaves no gap worth drawing.
+            if (r.width() >= 8 && r.height() >= 8)
+                p.fillRect(r.translated(-origin), s.shade);
+        }
+    }
+    // Outside every floor or level (the strip between two levels drawn one above the other): dark rock.
     if (origin.isNull())
         drawAreaGaps(p, picture, img.size(), s);
 
-    // Floors first (every hotspot a player may stand on), then the marks of the spots on top.
-    for (auto it = picture.hotspots.crbegin(); it != picture.hotspots.crend(); ++it) {
-        if (it->kind != HotspotKind::CellRange && it->kind != HotspotKind::Spot)
-            continue;
-        const QRect cells = cellsOf(it->rect).translated(-origin);
-        for (int y = cells.top(); y < cells.top() + cells.height(); y += 32)
-            for (int x = cells.left(); x < cells.left() + cells.width(); x += 32)
-                drawFloor(p, QRect(x, y, 32, 32), s, rng);
-    }
-    // A soft shadow where floor meets wall.
+    // A cell is floor when the topmost hotspot at its centre lets the player stand there; a wall lying in front
+    // of a block keeps its cell rock.
+    const auto standsOn = [&](const QRect &cellPx) {
+        const QPoint centre = (cellPx.topLeft() + origin + QPoint(16, 16)) * 15;
+        const Hotspot *top = hotspotAt(picture, centre.x(), centre.y());
+        return top && (top->kind == HotspotKind::CellRange || top->kind == HotspotKind::Spot);
+    };
     QImage mask(img.size(), QImage::Format_Alpha8);
     mask.fill(0);
     {
         QPainter m(&mask);
-        for (const Hotspot &h : picture.hotspots) {
-            if (h.kind == HotspotKind::CellRange || h.kind == HotspotKind::Spot)
-                m.fillRect(cellsOf(h.rect).translated(-origin), Qt::black);
+        // Floors first, then the marks of the spots on top.
+        for (auto it = picture.hotspots.crbegin(); it != picture.hotspots.crend(); ++it) {
+            if (it->kind != HotspotKind::CellRange && it->kind != HotspotKind::Spot)
+                continue;
+            const QRect cells = cellsOf(it->rect).translated(-origin);
+            for (int y = cells.top(); y < cells.top() + cells.height(); y += 32)
+                for (int x = cells.left(); x < cells.left() + cells.width(); x += 32) {
+                    const QRect cell(x, y, 32, 32);
+                    if (!standsOn(cell))
+                        continue;
+                    drawFloor(p, cell, styleOf(spec.formName, areaAt(cell.center())), rng);
+                    m.fillRect(cell, Qt::black);
+                }
         }
     }
+    // A soft shadow where floor meets wall.
     const auto isFloor = [&](int x, int y) { return mask.constScanLine(y)[x] != 0; };
     for (int y = 0; y < img.height(); ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
@@ -373,9 +573,12 @@ void paintAtlas(const QDir &assets)
                 const QString file = QStringLiteral("atlas/") + h.asset + QStringLiteral(".png");
                 if (!files.contains(file)) {
                     const QRectF r = px(h.rect);
-                    Artgen::save(
-                        assets, file,
-                        paintPicture(*spec, picture, int(r.width()), int(r.height()), r.topLeft().toPoint()));
+                    // A decoration has a picture of its own; otherwise the hotspot carries its part of the place.
+                    const bool decoration = h.kind == HotspotKind::Silent;
+                    Artgen::save(assets, file,
+                                 decoration ? paintHeadframe(int(r.width()), int(r.height()))
+                                            : paintPicture(*spec, picture, int(r.width()), int(r.height()),
+                                                           r.topLeft().toPoint()));
                     files.append(file);
                 }
             }
