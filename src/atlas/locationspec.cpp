@@ -52,6 +52,13 @@ PictureSpec PictureSpec::walled(std::initializer_list<WallRect> rects) const
     return p;
 }
 
+PictureSpec PictureSpec::boxed(int width, int height) const
+{
+    PictureSpec p = *this;
+    p.rect.setSize(QSize(width, height));
+    return p;
+}
+
 PictureSpec PictureSpec::origin(qint16 column, qint16 row) const
 {
     PictureSpec p = *this;
@@ -203,6 +210,7 @@ PictureSpec picture(const char *name, const char *asset, int left, int top, int 
     p.name = utf8(name);
     p.asset = utf8(asset);
     p.rect = QRect(left, top, widthPx * 15, heightPx * 15);
+    p.imagePx = QSize(widthPx, heightPx);
     p.hotspots = hotspots;
     return p;
 }

@@ -16,6 +16,7 @@
 //   range("Image1", l, t, w, h, "Баня (", cells(-9, -7), bands({{0, 460, -3}, {460, 940, -2}}), {monsters})
 //   range(..., fixed(-19), cells(-22, -20), ...)      a fixed number is written as is and stores nothing
 //   wall("Image4", l, t, w, h)     silent("Image2", l, t, w, h)
+//   picture(...).boxed(4335, 4335)   a box larger than the picture it holds (the picture sets the size otherwise)
 //   picture(...).origin(-10, -4)   the top-left cell of a one-area picture; .area(l, t, w, h, col, row) per floor
 //   .tip(" Тут находится ящик ")  .box("Ящик", "text")  .runs("Image11")  .carries("asset")   on any hotspot row
 //   info(s, left, top, width, height)     Frame1 "Информация" in the window, Label_Info filling it
@@ -121,7 +122,8 @@ struct PictureSpec
 {
     QString name;
     QString asset;             // ":/atlas/<asset>.png"; empty for a box that shows no picture of its own
-    QRect rect;                // twips in the window; the box is widthPx × heightPx pixels
+    QRect rect;                // the box, twips in the window
+    QSize imagePx;             // the picture it holds, pixels from the box's corner (the box may be larger)
     QVector<Hotspot> hotspots; // front to back
     Reaction reaction = Reaction::None;
     QVector<WallRect> walls;
@@ -129,6 +131,8 @@ struct PictureSpec
 
     PictureSpec reacts(Reaction r) const;
     PictureSpec walled(std::initializer_list<WallRect> rects) const;
+    // A box larger than its picture (twips); the strip beyond the picture still belongs to the box.
+    PictureSpec boxed(int width, int height) const;
     // One area covering the whole picture, its top-left cell (column, row).
     PictureSpec origin(qint16 column, qint16 row) const;
     // An area of the picture (twips) whose top-left cell is (column, row); a picture may have several.

@@ -36,7 +36,7 @@ LocationPicture::LocationPicture(const PictureSpec &spec, LocationWindow *window
     setObjectName(spec.name);
     setGeometry(pixels(spec.rect));
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, !spec.asset.isEmpty());
+    setAttribute(Qt::WA_OpaquePaintEvent, !spec.asset.isEmpty() && spec.imagePx == size());
     if (!spec.asset.isEmpty())
         m_pixmap = QPixmap(assetPath(spec.asset));
     for (const Hotspot &h : spec.hotspots) {
@@ -48,7 +48,7 @@ LocationPicture::LocationPicture(const PictureSpec &spec, LocationWindow *window
 void LocationPicture::setPixmap(const QPixmap &pixmap)
 {
     m_pixmap = pixmap;
-    setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull());
+    setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && pixmap.size() == size());
     update();
 }
 

@@ -113,6 +113,8 @@ private Q_SLOTS:
                 floor1(QStringLiteral("Бункер (-2,-19)")));
         addWalk("floor 1 box", bunker, "Picture1", {{3000, 1000}}, floor1(QStringLiteral("Бункер (2,-23)")));
         addWalk("floor 1 wall", bunker, "Picture1", {{100, 100}}, kWall);
+        // The box is a pixel wider than its picture; the wall behind everything covers that strip too.
+        addWalk("floor 1 strip beyond the picture", bunker, "Picture1", {{4325, 2000}}, kWall);
         addWalk("floor 2 staircase lies above Image22", bunker, "Picture2", {{600, 2000}},
                 floor2(QStringLiteral("Лестница (-3,-21)")));
         addWalk("floor 2 Image22", bunker, "Picture2", {{1000, 2500}},

@@ -561,8 +561,8 @@ void paintAtlas(const QDir &assets)
                 const QString file = QStringLiteral("atlas/") + picture.asset + QStringLiteral(".png");
                 if (!files.contains(file)) {
                     Artgen::save(assets, file,
-                                 paintPicture(*spec, picture, picture.rect.width() / 15,
-                                              picture.rect.height() / 15, QPoint()));
+                                 paintPicture(*spec, picture, picture.imagePx.width(),
+                                              picture.imagePx.height(), QPoint()));
                     files.append(file);
                 }
             }
