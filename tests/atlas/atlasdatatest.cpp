@@ -21,6 +21,7 @@ struct Exception
 // Rows the game's own tables have off the rules.
 const Exception kExceptions[] = {
     {"", "", ""}, // keeps the list non-empty; ignored
+    {"Form_Sklep2", "Image1", "the crypt's wall is exactly its 256-pixel picture, without the 15-twip overhang"},
 };
 
 // The cell written at the end of a head: "Лестница (-2,-23)", "Лаборатория 17 (6,25) ".
