@@ -8,10 +8,10 @@ namespace Places {
 
 LocationSpec Form_Gorod()
 {
-    LocationSpec s = menuWindow("Form_Gorod", "Город (0,0)", 9840, 5280);
+    LocationSpec s = menuWindow("Form_Gorod", "Город (0,0)", 10320, 5280);
     // clang-format off
     s.labels = {
-        label("Label1", "Город - это основная локация, в которой можно:", 240, 240, 4440, 285).prompts().styled(9.75, true),
+        label("Label1", "Город - это основная локация, в которой можно:", 240, 240, 5160, 285).prompts().styled(9.75, true),
     };
     s.items = {
         item("Label2", "Пойти в больницу \"Счастливый путь\" ",
@@ -52,7 +52,7 @@ LocationSpec Form_Gorod()
              360, 4680, 4200, 255),
     };
     // clang-format on
-    info(s, 4920, 120, 4680, 4920);
+    info(s, 5520, 120, 4560, 4920);
     return s;
 }
 
