@@ -444,6 +444,122 @@ QImage paintHeadframe(int widthPx, int heightPx)
     return img;
 }
 
+// A crate seen from above, its boards crossed.
+void drawCrate(QPainter &p, const QRectF &box)
+{
+    p.setPen(QPen(QColor(0x3e, 0x28, 0x12), 1.5));
+    p.setBrush(QColor(0xa8, 0x74, 0x3a));
+    p.drawRect(box);
+    p.drawLine(box.topLeft(), box.bottomRight());
+    p.drawLine(box.topRight(), box.bottomLeft());
+}
+
+// A stone coffin with a cross on its lid, lying along the y axis.
+void drawCoffin(QPainter &p, const QRectF &r, const QColor &stone)
+{
+    p.setPen(QPen(stone.darker(190), 1.2));
+    p.setBrush(stone);
+    p.drawRoundedRect(r, 2, 2);
+    p.setBrush(stone.lighter(115));
+    p.drawRoundedRect(r.adjusted(2, 2, -2, -2), 1.5, 1.5);
+    p.setPen(QPen(stone.darker(160), 1.5));
+    const QPointF c = r.center();
+    p.drawLine(QPointF(c.x(), r.top() + 5), QPointF(c.x(), r.bottom() - 5));
+    p.drawLine(QPointF(c.x() - 4, r.top() + 9), QPointF(c.x() + 4, r.top() + 9));
+}
+
+// A doorway cut through the wall next to a floor cell, the outside light showing through it.
+void drawDoorway(QPainter &p, const QRectF &gap, const Style &s)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf2, 0xd9, 0x8c));
+    p.drawRect(gap);
+    p.setPen(QPen(s.shade, 1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(gap);
+}
+
+// The two houses share this picture, so each of its two corner rooms holds both a door to the street and a
+// crate: one house leaves by the near corner and keeps its box in the far one, the other the other way round.
+void furnishHouse(QPainter &p, const Style &s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    drawDoorway(p, QRectF(38, 18, 20, 14), s);
+    drawDoorway(p, QRectF(102, 128, 20, 14), s);
+    drawCrate(p, QRectF(36, 44, 15, 14));
+    drawCrate(p, QRectF(110, 100, 15, 14));
+    // A table with two stools in the middle room.
+    p.setPen(QPen(QColor(0x5a, 0x38, 0x1a), 1));
+    p.setBrush(QColor(0x7e, 0x52, 0x2a));
+    p.drawEllipse(QRectF(70, 70, 20, 20));
+    p.setBrush(QColor(0x96, 0x66, 0x36));
+    p.drawEllipse(QRectF(64, 75, 7, 7));
+    p.drawEllipse(QRectF(89, 80, 7, 7));
+    // A bed along the top wall, a stove in the bottom-left room.
+    p.setBrush(QColor(0x6a, 0x44, 0x22));
+    p.drawRect(QRectF(98, 34, 28, 14));
+    p.setBrush(QColor(0xd8, 0xd0, 0xb8));
+    p.drawRect(QRectF(100, 36, 7, 10));
+    p.setBrush(QColor(0x8a, 0x8a, 0x3e));
+    p.drawRect(QRectF(108, 36, 16, 10));
+    p.setPen(QPen(QColor(0x30, 0x2c, 0x28), 1.2));
+    p.setBrush(QColor(0x9c, 0x98, 0x90));
+    p.drawRect(QRectF(34, 100, 18, 18));
+    p.setBrush(QColor(0x30, 0x2c, 0x28));
+    p.drawRect(QRectF(38, 110, 10, 6));
+}
+
+// Coffins in the crypts; the far vault of the big crypt keeps the best-kept one.
+void furnishCrypt(QPainter &p, const QString &form, const Style &s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor stone = s.floor.darker(125);
+    if (form == QStringLiteral("Form_Sklep1")) {
+        drawCoffin(p, QRectF(73, 36, 14, 24), stone);
+        drawCoffin(p, QRectF(105, 36, 14, 24), stone);
+        drawCoffin(p, QRectF(105, 100, 14, 24), stone);
+    } else {
+        for (const QPointF &at : {QPointF(105, 36), QPointF(137, 36), QPointF(169, 36), QPointF(137, 100)})
+            drawCoffin(p, QRectF(at, QSizeF(14, 24)), stone);
+        drawCoffin(p, QRectF(199, 195, 18, 26), QColor(0x6e, 0x6a, 0x7e));
+        // Candles at its head.
+        p.setPen(Qt::NoPen);
+        for (const qreal x : {197.0, 219.0}) {
+            QRadialGradient g(QPointF(x, 196), 5);
+            g.setColorAt(0, QColor(0xff, 0xe8, 0x90));
+            g.setColorAt(1, QColor(0xff, 0xc0, 0x40, 0));
+            p.setBrush(g);
+            p.drawEllipse(QPointF(x, 196), 5, 5);
+        }
+    }
+}
+
+// Loose stones in the wreckage cave, gnawed bones in the burrow.
+void furnishCave(QPainter &p, const QString &form, const Style &s)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    if (form == QStringLiteral("Form_Oblomki")) {
+        p.setPen(QPen(s.wallLine, 1));
+        p.setBrush(s.wall.lighter(130));
+        p.drawEllipse(QRectF(72, 40, 9, 7));
+        p.drawEllipse(QRectF(82, 44, 6, 5));
+        p.drawEllipse(QRectF(40, 104, 10, 8));
+        p.drawEllipse(QRectF(110, 70, 7, 6));
+        // A bent girder fallen in from the wreckage above.
+        p.setPen(QPen(QColor(0x6a, 0x5e, 0x56), 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(68, 118), QPointF(92, 100));
+        p.drawLine(QPointF(92, 100), QPointF(100, 104));
+        return;
+    }
+    p.setPen(QPen(QColor(0xe8, 0xe0, 0xcc), 2, Qt::SolidLine, Qt::RoundCap));
+    for (const QLineF &bone : {QLineF(70, 104, 82, 110), QLineF(70, 196, 82, 190), QLineF(140, 198, 150, 206),
+                               QLineF(170, 168, 178, 178)}) {
+        p.drawLine(bone);
+        p.drawPoint(bone.p1() + QPointF(-1, 1));
+        p.drawPoint(bone.p2() + QPointF(1, -1));
+    }
+}
+
 QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int widthPx, int heightPx,
                     const QPoint &origin)
 {
@@ -538,12 +654,19 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
             if (x < img.width() && y < img.height() &&
                 isFloor(qMin(x + 16, img.width() - 1), qMin(y + 16, img.height() - 1)))
                 p.drawRect(x, y, 31, 31);
+    const bool house = spec.formName == QStringLiteral("Form_Dom1");
     for (const Hotspot &h : picture.hotspots) {
-        if (h.kind == HotspotKind::Spot)
+        if (h.kind == HotspotKind::Spot && !house)
             drawSpot(p, h, cellsOf(h.rect).translated(-origin), s);
     }
     if (spec.formName == QStringLiteral("Form_Bana"))
         furnishBathHouse(p);
+    else if (house)
+        furnishHouse(p, s);
+    else if (spec.formName.startsWith(QStringLiteral("Form_Sklep")))
+        furnishCrypt(p, spec.formName, s);
+    else if (spec.formName == QStringLiteral("Form_Oblomki") || spec.formName == QStringLiteral("Form_Nora"))
+        furnishCave(p, spec.formName, s);
     // A dark rim, as the picture box draws it.
     p.setPen(QPen(s.shade, 1));
     p.setBrush(Qt::NoBrush);
