@@ -1,6 +1,6 @@
 // Start-up time of the handbook against a bare Qt program that shows an empty window of the same size, both started
-// as fresh processes and timed the same way: from process start until the main window's first paint (the child
-// then ends at once). Run by hand:
+// as fresh processes and timed the same way: from process start until the main window's first paint, which the
+// child reports on its output before it ends. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
 #include "app/form1.h"
 #include "platform/appearance.h"
@@ -17,16 +17,24 @@
 
 namespace {
 
-// Ends the process once the watched window has painted.
+// Tells the driver when the watched window has painted, then ends the process.
 class FirstPaint : public QObject
 {
 public:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        if (event->type() == QEvent::Paint && !m_told) {
+            m_told = true;
+            QTimer::singleShot(0, qApp, [] {
+                QTextStream(stdout) << "painted" << Qt::endl;
+                QCoreApplication::exit(0);
+            });
+        }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool m_told = false;
 };
 
 int child(const QString &what, int argc, char **argv)
@@ -57,9 +65,13 @@ double medianMs(const QString &self, const QString &what, const QProcessEnvironm
         QElapsedTimer clock;
         clock.start();
         p.start(self, {QStringLiteral("--child"), what});
-        if (!p.waitForFinished(30000) || p.exitCode() != 0)
+        // The time runs to the moment the window has painted, not to the end of the process.
+        while (!p.canReadLine() && p.waitForReadyRead(30000)) {
+        }
+        const double ms = clock.nsecsElapsed() / 1e6;
+        if (!p.readLine().startsWith("painted") || !p.waitForFinished(30000) || p.exitCode() != 0)
             qFatal("the %s child failed: %s", qPrintable(what), p.readAllStandardError().constData());
-        times.append(clock.nsecsElapsed() / 1e6);
+        times.append(ms);
     }
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);

@@ -50,12 +50,19 @@ Form1::Form1(const Environment &env, QWidget *parent)
 
     m_gamePage = new GamePage;
     m_mapPage = new MapPage;
-    m_clanPage = new ClanPage;
-    m_professionsPage = new ProfessionsPage;
     m_tabs->addPage(m_gamePage, QStringLiteral("Об игре"));
     m_tabs->addPage(m_mapPage, QStringLiteral("Карта Зоны"));
-    m_tabs->addPage(m_clanPage, QStringLiteral("&Энциклопедия кланов"));
-    m_tabs->addPage(m_professionsPage, QStringLiteral("Профессии"));
+    // The clan and calculator pages are made when first shown: the window opens on the first page, and a page
+    // never looked at costs nothing. The calculator starts on the first profession of each side, as it would
+    // had it been made with the window.
+    m_tabs->addPage([] { return new ClanPage; }, QStringLiteral("&Энциклопедия кланов"));
+    m_tabs->addPage(
+        [] {
+            auto *page = new ProfessionsPage;
+            page->selectFirstProfessions();
+            return page;
+        },
+        QStringLiteral("Профессии"));
     connect(m_tabs, &TabControl::pageChanged, this, &Form1::SSTab1_Click);
 
     // Ctrl+Tab walks the pages, as in any tabbed window.
@@ -116,8 +123,7 @@ void Form1::buildMenus()
 
 bool Form1::Form_Load()
 {
-    // 1. Each calculator side starts on its first profession.
-    m_professionsPage->selectFirstProfessions();
+    // 1. Each calculator side starts on its first profession (when the page is made, on its first showing).
 
     // 2. A first run creates the settings and their starting values.
     const Settings::Root &root = m_env.settingsRoot;
@@ -320,7 +326,9 @@ void Form1::SSTab1_Click(int previousTab)
         applyMapLayout();
     else if (previousTab == PageMap)
         applyNormalLayout();
-    m_professionsPage->CalculatorReset();
+    // A calculator page not made yet has nothing to reset.
+    if (auto *calculator = static_cast<ProfessionsPage *>(m_tabs->madePage(PageProfessions)))
+        calculator->CalculatorReset();
 }
 
 void Form1::Timer1_Timer()

@@ -90,8 +90,6 @@ private:
     TabControl *m_tabs;
     GamePage *m_gamePage;
     MapPage *m_mapPage;
-    ClanPage *m_clanPage;
-    ProfessionsPage *m_professionsPage;
     QTimer *m_timer;
     QMenu *m_trayMenu = nullptr;
     TrayIcon *m_tray = nullptr;

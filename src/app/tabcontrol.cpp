@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <utility>
 
 TabControl::TabControl(QWidget *parent) : QWidget(parent), m_bar(new QTabBar(this))
 {
@@ -18,11 +19,36 @@ void TabControl::addPage(QWidget *page, const QString &caption)
     page->setParent(this);
     page->setGeometry(rect());
     m_pages.append(page);
+    m_makers.append(nullptr);
     // The first page added becomes current through currentChanged; hide the others until chosen.
     page->setVisible(m_pages.size() == 1);
     m_bar->addTab(caption);
     m_bar->raise();
     m_bar->resize(m_bar->sizeHint().width(), m_bar->sizeHint().height());
+}
+
+void TabControl::addPage(std::function<QWidget *()> make, const QString &caption)
+{
+    m_pages.append(nullptr);
+    m_makers.append(std::move(make));
+    m_bar->addTab(caption);
+    m_bar->raise();
+    m_bar->resize(m_bar->sizeHint().width(), m_bar->sizeHint().height());
+}
+
+QWidget *TabControl::page(int index)
+{
+    if (index < 0 || index >= m_pages.size())
+        return nullptr;
+    if (!m_pages[index] && m_makers[index]) {
+        QWidget *made = std::exchange(m_makers[index], nullptr)();
+        made->setParent(this);
+        made->setGeometry(rect());
+        made->setVisible(index == m_bar->currentIndex());
+        m_pages[index] = made;
+        m_bar->raise();
+    }
+    return m_pages[index];
 }
 
 int TabControl::currentIndex() const
@@ -39,8 +65,11 @@ void TabControl::onCurrentChanged(int index)
 {
     const int previous = m_current;
     m_current = index;
-    for (int i = 0; i < m_pages.size(); ++i)
-        m_pages[i]->setVisible(i == index);
+    page(index);
+    for (int i = 0; i < m_pages.size(); ++i) {
+        if (m_pages[i])
+            m_pages[i]->setVisible(i == index);
+    }
     m_bar->raise();
     if (previous >= 0 && previous != index)
         Q_EMIT pageChanged(previous);
@@ -48,8 +77,10 @@ void TabControl::onCurrentChanged(int index)
 
 void TabControl::resizeEvent(QResizeEvent *)
 {
-    for (QWidget *p : std::as_const(m_pages))
-        p->setGeometry(rect());
+    for (QWidget *p : std::as_const(m_pages)) {
+        if (p)
+            p->setGeometry(rect());
+    }
     m_bar->resize(qMin(width(), m_bar->sizeHint().width()), m_bar->sizeHint().height());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QWidget>
+#include <functional>
 
 class QTabBar;
 
@@ -16,10 +17,16 @@ public:
 
     // Adds a page; its caption may mark an access key with "&".
     void addPage(QWidget *page, const QString &caption);
+    // Adds a page that is made the first time it is shown or asked for, so that the window opens without
+    // waiting for pages the player may never look at.
+    void addPage(std::function<QWidget *()> make, const QString &caption);
     int currentIndex() const;
     void setCurrentIndex(int index);
     int count() const { return int(m_pages.size()); }
-    QWidget *page(int index) const { return m_pages.value(index); }
+    // The page, made now if it was waiting for its first showing.
+    QWidget *page(int index);
+    // The page if it has been made, else nullptr.
+    QWidget *madePage(int index) const { return m_pages.value(index); }
     QTabBar *tabBar() const { return m_bar; }
 
 Q_SIGNALS:
@@ -34,6 +41,7 @@ private:
     void onCurrentChanged(int index);
 
     QTabBar *m_bar;
-    QList<QWidget *> m_pages;
+    QList<QWidget *> m_pages; // nullptr while a page waits to be made
+    QList<std::function<QWidget *()>> m_makers;
     int m_current = -1;
 };
