@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QMainWindow>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -41,9 +42,12 @@ int child(const QString &what, int argc, char **argv)
 {
     QApplication app(argc, argv);
     FirstPaint watch;
-    if (what == QLatin1String("bare")) {
+    if (what == QLatin1String("bare") || what == QLatin1String("text")) {
         QMainWindow window;
         window.setFixedSize(612, 693);
+        // The second reference draws one line of text, so it pays for the font system as any window with text does.
+        if (what == QLatin1String("text"))
+            window.setCentralWidget(new QLabel(QStringLiteral("Справочник Дреммарской Зоны")));
         window.installEventFilter(&watch);
         window.show();
         return app.exec();
@@ -95,12 +99,17 @@ int main(int argc, char *argv[])
 
     // One untimed start of each warms the disk cache and writes the handbook's first-run settings.
     medianMs(self, QStringLiteral("bare"), env, 1);
+    medianMs(self, QStringLiteral("text"), env, 1);
     medianMs(self, QStringLiteral("handbook"), env, 1);
     const double bare = medianMs(self, QStringLiteral("bare"), env, runs);
+    const double text = medianMs(self, QStringLiteral("text"), env, runs);
     const double handbook = medianMs(self, QStringLiteral("handbook"), env, runs);
     QTextStream(stdout) << "start-up to first paint, median of " << runs << " runs:\n"
-                        << "  bare Qt window: " << QString::number(bare, 'f', 1) << " ms\n"
-                        << "  handbook:       " << QString::number(handbook, 'f', 1) << " ms\n"
-                        << "  ratio:          " << QString::number(handbook / bare, 'f', 2) << "\n";
+                        << "  bare Qt window:            " << QString::number(bare, 'f', 1) << " ms\n"
+                        << "  bare window with a label:  " << QString::number(text, 'f', 1) << " ms\n"
+                        << "  handbook:                  " << QString::number(handbook, 'f', 1) << " ms\n"
+                        << "  ratio to the bare window:  " << QString::number(handbook / bare, 'f', 2) << "\n"
+                        << "  ratio to the labelled one: " << QString::number(handbook / text, 'f', 2)
+                        << "\n";
     return 0;
 }
