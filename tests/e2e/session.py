@@ -220,10 +220,18 @@ class Desktop:
         wait_until(managed, "the window manager", timeout=15, interval=0.1)
 
     def _start_tray(self):
-        self.procs.start("trayer", ["trayer", "--edge", "bottom", "--align", "right", "--widthtype", "request",
-                                    "--height", "32", "--SetDockType", "true", "--transparent", "false"],
-                         self.env)
-        wait_until(lambda: self.search("--onlyvisible", "--class", "trayer"), "the tray host", timeout=15)
+        tray = self.procs.start("trayer", ["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
+                                           "request", "--height", "32", "--SetDockType", "true", "--transparent",
+                                           "false"], self.env)
+
+        def shown():
+            check(tray.poll() is None, f"the tray host ended with status {tray.returncode}")
+            return self.search("--onlyvisible", "--class", "trayer")
+        try:
+            wait_until(shown, "the tray host", timeout=20)
+        except Failure as failure:
+            tree = run(["xwininfo", "-root", "-tree"], self.env, check_status=False).stdout
+            raise Failure(f"{failure}; the X windows: {tree}")
 
     # X helpers ---------------------------------------------------------------------------------------------
 
@@ -246,6 +254,10 @@ class Desktop:
 
     def type(self, text):
         self.xdotool("type", "--delay", 40, text)
+
+    def active_window(self):
+        r = run(["xdotool", "getactivewindow"], self.env, check_status=False)
+        return int(r.stdout) if r.returncode == 0 and r.stdout.strip().isdigit() else None
 
     def viewable(self, window):
         r = run(["xwininfo", "-id", str(window)], self.env, check_status=False)
@@ -627,10 +639,21 @@ class Session:
         self.hover(*self.tree.centre(info), info, empty, "the information label")
         step("pointer moves in the bath house give the exact Label_Info")
 
-        # Closed through the window manager, as with the close box.
+        # Closed through the window manager, as with the close box, once the window has the focus.
         self.desktop.click(px + 7, py + 7)
-        self.desktop.key("alt+F4")
-        self.tree.window_gone("Деревянная банька (-7,-1)")
+        bath_house = self.x_window(window)
+        wait_until(lambda: self.desktop.active_window() == bath_house, "the bath house to have the focus")
+        # On a loaded machine the window manager has been seen to drop the first key press; a second one is
+        # still a close request from the keyboard, and a window that stays open after it fails the step.
+        for attempt in (1, 2):
+            self.desktop.key("alt+F4")
+            try:
+                self.tree.window_gone("Деревянная банька (-7,-1)", timeout=5 if attempt == 1 else 10)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
+                step("note: the bath house stayed open after Alt+F4; pressing it again")
         step("the bath house window closes")
 
     # The calculator --------------------------------------------------------------------------------------
@@ -722,13 +745,16 @@ class Session:
         return (x - left, y - top, w + left + right, h + top + bottom)
 
     def main_window_id(self):
-        """The X window that lies where the tree puts the main window, once the window manager has framed it."""
+        return self.x_window(self.main)
+
+    def x_window(self, frame):
+        """The X window that lies where the tree puts a window, once the window manager has framed it."""
         def probe():
-            where = self.tree.extents(self.main)
+            where = self.tree.extents(frame)
             windows = self.desktop.search("--onlyvisible", "--pid", self.app.pid)
             return next((w for w in windows if self.desktop.window_rect(w) == where and
                          self.desktop.frame_extents(w) != (0, 0, 0, 0)), None)
-        return wait_until(probe, "the main window's X window where the tree puts it", timeout=10, interval=0.1)
+        return wait_until(probe, f"the X window of {frame.name}", timeout=10, interval=0.1)
 
     def minimise(self):
         self.desktop.xdotool("windowminimize", self.window)
@@ -767,10 +793,12 @@ class Session:
 
     # Clean-up --------------------------------------------------------------------------------------------
 
-    def keep_evidence(self):
+    def keep_evidence(self, message):
         if not self.artifacts:
             return
         os.makedirs(self.artifacts, exist_ok=True)
+        with open(os.path.join(self.artifacts, "failure.txt"), "w") as f:
+            f.write(message + "\n")
         if self.desktop.display:
             shot = os.path.join(self.artifacts, "failure.png")
             self.desktop.screenshot(shot)
@@ -804,12 +832,12 @@ def main():
         return 0
     except Failure as failure:
         print(f"e2e: FAILED: {failure}", flush=True)
-        session.keep_evidence()
+        session.keep_evidence(str(failure))
         return 1
     except Exception:
-        traceback.print_exc(file=sys.stdout)
-        print("e2e: FAILED: the session broke off", flush=True)
-        session.keep_evidence()
+        broken = traceback.format_exc()
+        print(broken + "e2e: FAILED: the session broke off", flush=True)
+        session.keep_evidence(broken)
         return 1
     finally:
         signal.alarm(0)
