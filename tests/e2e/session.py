@@ -14,6 +14,7 @@ xdotool, x11-utils, dbus, at-spi2-core, openbox and trayer.
 """
 
 import datetime
+import importlib.util
 import json
 import os
 import select
@@ -308,6 +309,7 @@ class Tree:
         # The library finds the accessibility bus through these, so it is loaded only now.
         os.environ["DISPLAY"] = desktop.display
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = desktop.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)  # a desktop's own accessibility bus is not ours
         import pyatspi
         from gi.repository import GLib
         self.at = pyatspi
@@ -465,6 +467,10 @@ class Session:
 
     def run(self):
         check(os.access(self.program, os.X_OK), f"no program at {self.program}")
+        check(importlib.util.find_spec("pyatspi"), "no accessibility bindings: install python3-pyatspi and run "
+              "this with Debian's /usr/bin/python3")
+        for tool in ("Xvfb", "xdotool", "xprop", "xwininfo", "dbus-daemon", "dbus-send", "openbox", "trayer"):
+            check(shutil.which(tool, path=SYSTEM_PATH), f"{tool} is not installed")
         self.desktop.start()
         self.prepare_home()
         self.first_start()
@@ -773,7 +779,8 @@ class Session:
         icon = self.minimise()
         step("minimising hides the window behind an icon in the tray")
         self.desktop.click(*self.desktop.window_centre(icon))
-        wait_until(lambda: self.tree.showing(self.main), "the window to come back from the tray")
+        wait_until(lambda: self.tree.showing(self.main) and self.desktop.viewable(self.window),
+                   "the window to come back from the tray")
         wait_until(lambda: not self.desktop.tray_windows(self.app.pid), "the tray icon to go")
         step("a click on the tray icon brings the window back")
 
