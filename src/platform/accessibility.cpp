@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace Accessibility {
@@ -26,6 +27,12 @@ private:
     {
         if (!w->accessibleName().isEmpty() || w->objectName().isEmpty())
             return;
+        // A text label that is empty for now (a result line, an information label) speaks the text it is
+        // given later; a fixed name would hide that text for good. Only a label showing a picture is named.
+        if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            if (label->pixmap().isNull())
+                return;
+        }
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
         if (!iface || !iface->text(QAccessible::Name).isEmpty())
             return; // a label or a button already speaks its text

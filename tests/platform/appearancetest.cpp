@@ -1,11 +1,13 @@
 #include "support/testregistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTest>
 #include <memory>
@@ -38,13 +40,21 @@ private Q_SLOTS:
         picture->setObjectName(QStringLiteral("Picture_Karta_Zona"));
         auto *emblem = new QLabel(&window);
         emblem->setObjectName(QStringLiteral("Image_dozor"));
+        QPixmap picture25x15(25, 15);
+        picture25x15.fill(Qt::darkGreen);
+        emblem->setPixmap(picture25x15);
         emblem->setToolTip(QStringLiteral(" Тут находится ящик "));
         auto *label = new QLabel(QStringLiteral("Координаты: -22; -22"), &window);
         label->setObjectName(QStringLiteral("Label_Koord"));
+        auto *result = new QLabel(&window); // a result line, empty until the first calculation
+        result->setObjectName(QStringLiteral("Label65"));
         window.ensurePolished();
         QCOMPARE(picture->accessibleName(), QStringLiteral("Picture_Karta_Zona"));
         QCOMPARE(emblem->accessibleName(), QStringLiteral("Тут находится ящик"));
         QCOMPARE(label->accessibleName(), QString()); // a label speaks its own text
+        QCOMPARE(result->accessibleName(), QString());
+        result->setText(QStringLiteral("Вероятность создать эту вещь составляет 50%"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(result)->text(QAccessible::Name), result->text());
     }
 
     void theWindowsUseTheNarrowFaceTheyWereLaidOutFor()
