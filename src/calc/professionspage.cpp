@@ -207,6 +207,9 @@ QGroupBox *ProfessionsPage::buildUpgradeFrame()
     Text2 = makeField(QStringLiteral("Text2"), QStringLiteral("1"), Crafting::kLevelLength, 40, frame);
     Text2->setToolTip(kLevelTip);
     Command1 = makeButton(QStringLiteral("Command1"), kCalculate, frame);
+    // A screen reader names each field after its prompt.
+    Label11->setBuddy(Text1);
+    Label10->setBuddy(Combo1);
 
     auto *layout = new QVBoxLayout(frame);
     layout->setSpacing(6);
@@ -242,6 +245,9 @@ QGroupBox *ProfessionsPage::buildCreationFrame()
     Text4 = makeField(QStringLiteral("Text4"), QStringLiteral("1"), Crafting::kLevelLength, 40, frame);
     Text4->setToolTip(kLevelTip);
     Command2 = makeButton(QStringLiteral("Command2"), kCalculate, frame);
+    Label64->setBuddy(Text3);
+    Label9->setBuddy(Combo2);
+    Combo3->setAccessibleName(Label9->text());
 
     // The two lists take turns in one place.
     auto *lists = new QGridLayout;
