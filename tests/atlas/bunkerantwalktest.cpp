@@ -2,6 +2,7 @@
 // Points are twips of the picture named in the row; the pointer lands on the pixel holding the point.
 #include "atlas/locationwindow.h"
 #include "atlas/registry.h"
+#include "placewalk.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
 
@@ -16,12 +17,7 @@ using namespace Atlas;
 
 namespace {
 
-const QString kCrLf = QStringLiteral("\r\n");
-
-QString withMonsters(const QString &head, const QStringList &monsters)
-{
-    return head + kCrLf + kCrLf + monsters.join(kCrLf);
-}
+using PlaceWalk::withMonsters;
 
 QString floor1(const QString &head)
 {
@@ -44,11 +40,11 @@ QString nurse(const QString &head, int level)
     return withMonsters(head, {QStringLiteral("Здоровый муравей-нянька [%1]").arg(level)});
 }
 
-const QString kWall = QStringLiteral("Здесь нельзя пройти");
+using PlaceWalk::kWall;
 const QString kPassageTip =
     QStringLiteral(" В полу Вы видите проход, который, похоже, ведет на нижние уровни муравейника ");
 
-using Path = QList<QPoint>;
+using PlaceWalk::Path;
 
 } // namespace
 
@@ -56,17 +52,10 @@ class BunkerAntHillWalkTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_owner;
-    std::unique_ptr<LocationWindows> m_windows;
+    std::unique_ptr<PlaceWalk::Windows> m_windows;
 
-    LocationWindow *openShown(const QString &form)
-    {
-        LocationWindow *w = m_windows->open(form);
-        if (w && !QTest::qWaitForWindowExposed(w))
-            return nullptr;
-        return w;
-    }
-    static QPoint px(QPoint twips) { return QPoint(twips.x() / 15, twips.y() / 15); }
+    LocationWindow *openShown(const QString &form) { return m_windows->openShown(form); }
+    static QPoint px(QPoint twips) { return PlaceWalk::px(twips); }
     static QWidget *child(QWidget *w, const QString &name) { return w->findChild<QWidget *>(name); }
 
     static void addWalk(const char *tag, const char *form, const char *picture, const Path &path,
@@ -76,16 +65,8 @@ class BunkerAntHillWalkTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_owner = std::make_unique<QWidget>();
-        m_windows = std::make_unique<LocationWindows>(m_owner.get());
-    }
-    void cleanup()
-    {
-        m_windows.reset();
-        m_owner.reset();
-    }
+    void init() { m_windows = std::make_unique<PlaceWalk::Windows>(); }
+    void cleanup() { m_windows.reset(); }
 
     void walk_data()
     {

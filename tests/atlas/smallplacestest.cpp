@@ -1,6 +1,7 @@
 // The small places (the houses, the wreckage cave, the crypts, the burrow) and the town's and the well's action
 // menus, walked through their real windows with pointer events.
 #include "atlas/locationwindow.h"
+#include "placewalk.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
 
@@ -18,12 +19,12 @@ const QString kBreak = QStringLiteral("\r\n\r\n");
 const QString kBandit = kBreak + QStringLiteral("Бандит (молодой) [15]");
 const QString kRat = kBreak + QStringLiteral("Пещерный мутокрыс [4]");
 const QString kDog = kBreak + QStringLiteral("Большая мутособака [9]");
-const QString kWall = QStringLiteral("Здесь нельзя пройти");
+using PlaceWalk::kWall;
 const QString kPrompt = QStringLiteral("Подведите указатель мыши к интересующему Вас действию.");
 // The far vault of the big crypt is written with a Latin C.
 const QString kFarVault = QLatin1Char('C') + QStringLiteral("клеп (-3,22)");
 
-using Path = QList<QPoint>;              // picture points in twips, walked in order
+using PlaceWalk::Path;
 using Descriptions = QMap<int, QString>; // a few item descriptions, by item number
 } // namespace
 
@@ -31,27 +32,15 @@ class SmallPlacesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_owner;
-    std::unique_ptr<LocationWindows> m_windows;
+    std::unique_ptr<PlaceWalk::Windows> m_windows;
 
-    LocationWindow *openShown(const QString &form)
-    {
-        LocationWindow *w = m_windows->open(form);
-        if (w && !QTest::qWaitForWindowExposed(w))
-            return nullptr;
-        return w;
-    }
-    static QPoint px(QPoint twips) { return QPoint(twips.x() / 15, twips.y() / 15); }
+    LocationWindow *openShown(const QString &form) { return m_windows->openShown(form); }
+    static QPoint px(QPoint twips) { return PlaceWalk::px(twips); }
     template <typename T = QWidget> static T *child(QWidget *w, const QString &name)
     {
         return w->findChild<T *>(name);
     }
-    // A double-click as the pointer makes it: Qt Test's widget double-click leaves the button down.
-    static void doubleClick(QWidget *w, QPoint pos)
-    {
-        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
-    }
+    static void doubleClick(QWidget *w, QPoint pos) { PlaceWalk::doubleClick(w, pos); }
 
     // The menu items (2 … N) drawn red and underlined; {-1} when an item is half highlighted.
     static QList<int> highlighted(LocationWindow *w)
@@ -71,16 +60,8 @@ class SmallPlacesTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_owner = std::make_unique<QWidget>();
-        m_windows = std::make_unique<LocationWindows>(m_owner.get());
-    }
-    void cleanup()
-    {
-        m_windows.reset();
-        m_owner.reset();
-    }
+    void init() { m_windows = std::make_unique<PlaceWalk::Windows>(); }
+    void cleanup() { m_windows.reset(); }
 
     void walk_data()
     {
@@ -270,13 +251,13 @@ private Q_SLOTS:
     {
         LocationWindow *second = openShown(QStringLiteral("Form_Dom2"));
         QVERIFY(second);
-        LocationWindow *first = m_windows->existing(QStringLiteral("Form_Dom1"));
+        LocationWindow *first = m_windows->all().existing(QStringLiteral("Form_Dom1"));
         QVERIFY(first);
         QVERIFY(!first->isVisible());
         QVERIFY(!second->picture(0)->pixmap().isNull());
         QCOMPARE(second->picture(0)->pixmap().toImage(), first->picture(0)->pixmap().toImage());
         QCOMPARE(second->picture(0)->size(), QSize(161, 162));
-        QCOMPARE(m_windows->open(QStringLiteral("Form_Dom1")), first);
+        QCOMPARE(m_windows->all().open(QStringLiteral("Form_Dom1")), first);
     }
 
     void menus_data()

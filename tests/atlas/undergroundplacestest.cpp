@@ -3,6 +3,7 @@
 // the point rounded down to a multiple of 15 (the points below are chosen on that grid where a band bound is near).
 #include "atlas/locationwindow.h"
 #include "atlas/registry.h"
+#include "placewalk.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
 
@@ -13,15 +14,12 @@ using namespace Atlas;
 
 namespace {
 
-using Path = QList<QPoint>;
+using PlaceWalk::Path;
 
-const QString kWall = QStringLiteral("Здесь нельзя пройти");
+using PlaceWalk::kWall;
 const QString kNoChange = QStringLiteral("<unchanged>");
 
-QString withMonsters(const QString &head, const QStringList &monsters)
-{
-    return head + QStringLiteral("\r\n\r\n") + monsters.join(QStringLiteral("\r\n"));
-}
+using PlaceWalk::withMonsters;
 
 QString lab1(const QString &head)
 {
@@ -47,13 +45,12 @@ class UndergroundPlacesTest : public QObject
 {
     Q_OBJECT
 
-    std::unique_ptr<QWidget> m_owner;
-    std::unique_ptr<LocationWindows> m_windows;
+    std::unique_ptr<PlaceWalk::Windows> m_windows;
 
     LocationWindow *open(const QString &form)
     {
-        LocationWindow *w = m_windows->open(form);
-        if (!w || !QTest::qWaitForWindowExposed(w))
+        LocationWindow *w = m_windows->openShown(form);
+        if (!w)
             return nullptr;
         // A move to where the pointer already is never arrives; start every walk from the window's corner, where
         // the background leaves the empty text as it is.
@@ -66,16 +63,8 @@ class UndergroundPlacesTest : public QObject
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_owner = std::make_unique<QWidget>();
-        m_windows = std::make_unique<LocationWindows>(m_owner.get());
-    }
-    void cleanup()
-    {
-        m_windows.reset();
-        m_owner.reset();
-    }
+    void init() { m_windows = std::make_unique<PlaceWalk::Windows>(); }
+    void cleanup() { m_windows.reset(); }
 
     void walk_data()
     {

@@ -1,0 +1,59 @@
+#pragma once
+
+// What the walks over the places share: the location windows they open, and the texts and gestures they use.
+#include "atlas/locationwindow.h"
+
+#include <QList>
+#include <QPoint>
+#include <QStringList>
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+namespace PlaceWalk {
+
+using Path = QList<QPoint>; // picture points in twips, walked in order
+
+inline const QString kWall = QStringLiteral("Здесь нельзя пройти");
+
+// A head with its monsters, one to a line below an empty one.
+inline QString withMonsters(const QString &head, const QStringList &monsters)
+{
+    return head + QStringLiteral("\r\n\r\n") + monsters.join(QStringLiteral("\r\n"));
+}
+
+// The pixel that holds a point in twips.
+inline QPoint px(QPoint twips)
+{
+    return QPoint(twips.x() / 15, twips.y() / 15);
+}
+
+// A double-click as the pointer makes it: Qt Test's widget double-click leaves the button down.
+inline void doubleClick(QWidget *w, QPoint pos)
+{
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// The places' windows for one test function, owned by a window of their own.
+class Windows
+{
+public:
+    Windows() : m_windows(std::make_unique<LocationWindows>(m_owner.get())) {}
+    ~Windows() { m_windows.reset(); }
+
+    LocationWindows &all() { return *m_windows; }
+
+    // The place's window, shown and exposed; nullptr if it cannot be.
+    LocationWindow *openShown(const QString &form)
+    {
+        LocationWindow *w = m_windows->open(form);
+        return w && QTest::qWaitForWindowExposed(w) ? w : nullptr;
+    }
+
+private:
+    std::unique_ptr<QWidget> m_owner = std::make_unique<QWidget>();
+    std::unique_ptr<LocationWindows> m_windows;
+};
+
+} // namespace PlaceWalk
