@@ -309,6 +309,16 @@ void Form1::refitMapLayout()
     // the map layout is fitted again so that the outer frame, not the client, covers the screen. A manager that
     // will not place the window there gets a few tries, not an endless fight.
     const QScreen *screen = this->screen();
+    // The same holds for the first centring: it counted the window without its frame, so once the frame is
+    // there the window is centred again, frame included.
+    if (m_centreWhenFramed && isVisible() && frameGeometry() != geometry()) {
+        m_centreWhenFramed = false;
+        if (m_tabs->currentIndex() != PageMap)
+            QTimer::singleShot(0, this, [this] {
+                if (m_tabs->currentIndex() != PageMap && isVisible() && !isMinimized())
+                    applyNormalLayout();
+            });
+    }
     if (m_tabs->currentIndex() != PageMap || !isVisible() || isMinimized() || !screen ||
         frameGeometry() == screen->geometry() || m_mapRefits >= 3)
         return;

@@ -98,4 +98,5 @@ private:
     std::unique_ptr<UpdateService> m_update;
     bool m_unloading = false;
     int m_mapRefits = 0;
+    bool m_centreWhenFramed = true;
 };
