@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QToolTip>
 #include <cmath>
 
@@ -26,9 +27,10 @@ int buttonBits(Qt::MouseButtons buttons)
 
 ZonePicture::ZonePicture(QWidget *parent) : QWidget(parent)
 {
-    m_decoding = std::async(std::launch::async, [] {
-        // Drawn as is on every paint: a 32-bit image needs no conversion on the way to the screen.
-        return QImage(QStringLiteral(":/map/zona.png")).convertToFormat(QImage::Format_RGB32);
+    // The decoding starts once the window has had time to show itself, so it does not compete with that.
+    QTimer::singleShot(300, this, [this] {
+        if (!m_decoding.valid() && m_map.isNull())
+            m_decoding = std::async(std::launch::async, &ZonePicture::decode);
     });
     setObjectName(QStringLiteral("Picture_Karta_Zona"));
     setMouseTracking(true);
@@ -64,7 +66,15 @@ const QImage &ZonePicture::map()
 {
     if (m_decoding.valid())
         m_map = m_decoding.get();
+    else if (m_map.isNull())
+        m_map = decode(); // the map page was opened before the decoding began
     return m_map;
+}
+
+QImage ZonePicture::decode()
+{
+    // Drawn as is on every paint: a 32-bit image needs no conversion on the way to the screen.
+    return QImage(QStringLiteral(":/map/zona.png")).convertToFormat(QImage::Format_RGB32);
 }
 
 void ZonePicture::mousePressEvent(QMouseEvent *event)

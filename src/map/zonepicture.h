@@ -4,7 +4,6 @@
 
 #include <QImage>
 #include <QWidget>
-
 #include <future>
 
 // Picture_Karta_Zona: the drawn map with the landmarks lying on it. The landmarks are not widgets; the picture
@@ -34,9 +33,10 @@ protected:
 private:
     void deliver(QMouseEvent *event);
 
-    // The map is decoded on a worker thread from the moment the page is made, so the program's start does not
-    // wait for it; the first paint takes it over.
+    // The map is decoded on a worker thread shortly after the page is made, so the program's start does not wait
+    // for it; the first paint takes it over (or decodes it there and then if it comes first).
     const QImage &map();
+    static QImage decode();
     std::future<QImage> m_decoding;
     QImage m_map;
     // The control that took the press keeps the pointer until every button is up, as a captured control does:
