@@ -29,9 +29,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
   export DEBIAN_FRONTEND=noninteractive
-  if ! $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/brelk-apt.log 2>&1; then
+  if ! $sudo apt-get install -y -q "${missing[@]}" >/tmp/brelk-apt.log 2>&1; then
     $sudo apt-get update -q >/tmp/brelk-apt-update.log 2>&1
-    $sudo apt-get install -y -q --no-install-recommends "${missing[@]}" >/tmp/brelk-apt.log 2>&1 || {
+    $sudo apt-get install -y -q "${missing[@]}" >/tmp/brelk-apt.log 2>&1 || {
       cat /tmp/brelk-apt.log >&2
       exit 1
     }
