@@ -23,7 +23,8 @@ const Exception kExceptions[] = {
     {"", "", ""}, // keeps the list non-empty; ignored
     {"Form_Angar", "Image13", "the cave's way up names its own cell, not the hangar's entrance"},
     {"Form_Saxta", "Image2", "the mine's decoration is its 161 × 162 picture, not a block of cells"},
-    {"Form_Sklep2", "Image1", "the crypt's wall is exactly its 256-pixel picture, without the 15-twip overhang"},
+    {"Form_Sklep2", "Image1",
+     "the crypt's wall is exactly its 256-pixel picture, without the 15-twip overhang"},
 };
 
 // The cell written at the end of a head: "Лестница (-2,-23)", "Лаборатория 17 (6,25) ".

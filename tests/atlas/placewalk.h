@@ -2,6 +2,7 @@
 
 // What the walks over the places share: the location windows they open, and the texts and gestures they use.
 #include "atlas/locationwindow.h"
+#include "support/seams.h"
 
 #include <QList>
 #include <QPoint>
@@ -33,6 +34,21 @@ inline void doubleClick(QWidget *w, QPoint pos)
 {
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
     QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
+}
+
+// What a double-click showed: nothing when title is empty, else exactly one information box with one OK button.
+// A failed comparison ends the calling test function too (Qt Test marks it failed).
+inline void checkBox(const MessageBoxSpy &spy, const QString &title, const QString &text)
+{
+    if (title.isEmpty()) {
+        QVERIFY(spy.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(spy.shown.size(), 1);
+    QCOMPARE(spy.shown[0].title, title);
+    QCOMPARE(spy.shown[0].text, text);
+    QCOMPARE(spy.shown[0].icon, MessageBox::Information);
+    QCOMPARE(spy.shown[0].buttons, MessageBox::Ok);
 }
 
 // The places' windows for one test function, owned by a window of their own.

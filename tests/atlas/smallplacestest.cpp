@@ -235,15 +235,7 @@ private Q_SLOTS:
         const QString before = w->infoText();
         doubleClick(picture, px(point));
         QCOMPARE(w->infoText(), before);
-        if (title.isEmpty()) {
-            QVERIFY(spy.shown.isEmpty());
-            return;
-        }
-        QCOMPARE(spy.shown.size(), 1);
-        QCOMPARE(spy.shown[0].title, title);
-        QCOMPARE(spy.shown[0].text, text);
-        QCOMPARE(spy.shown[0].icon, MessageBox::Information);
-        QCOMPARE(spy.shown[0].buttons, MessageBox::Ok);
+        PlaceWalk::checkBox(spy, title, text);
     }
 
     // The second house has no picture of its own: opening it loads the first one hidden and shows its picture.

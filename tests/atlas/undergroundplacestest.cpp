@@ -270,18 +270,8 @@ private Q_SLOTS:
         MessageBoxSpy spy;
         LocationWindow *w = open(form);
         QVERIFY(w);
-        const QPoint at(point.x() / 15, point.y() / 15);
-        QTest::mouseDClick(w->picture(0), Qt::LeftButton, Qt::NoModifier, at);
-        QTest::mouseRelease(w->picture(0), Qt::LeftButton, Qt::NoModifier, at);
-        if (title.isEmpty()) {
-            QVERIFY(spy.shown.isEmpty());
-            return;
-        }
-        QCOMPARE(spy.shown.size(), 1);
-        QCOMPARE(spy.shown[0].title, title);
-        QCOMPARE(spy.shown[0].text, text);
-        QCOMPARE(spy.shown[0].icon, MessageBox::Information);
-        QCOMPARE(spy.shown[0].buttons, MessageBox::Ok);
+        PlaceWalk::doubleClick(w->picture(0), PlaceWalk::px(point));
+        PlaceWalk::checkBox(spy, title, text);
     }
 
     // What the controls around the pictures do, after a wall has set the text.
