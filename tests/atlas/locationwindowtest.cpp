@@ -1,6 +1,7 @@
 #include "atlas/locationwindow.h"
 
 #include "atlas/registry.h"
+#include "placewalk.h"
 #include "platform/twips.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
@@ -196,20 +197,7 @@ private Q_SLOTS:
     {
         LocationWindow *w = openShown(QStringLiteral("Form_Menu"));
         QCOMPARE(w->infoText(), kPrompt);
-        const QColor normal = QApplication::palette().color(QPalette::ButtonText);
-        const auto highlighted = [&]() {
-            QList<int> on;
-            for (int i = 0; i < w->menuItemCount(); ++i) {
-                QLabel *item = w->menuItem(i);
-                const bool underlined = item->font().underline();
-                const QColor c = item->palette().color(QPalette::WindowText);
-                if (underlined != (c == QColor(255, 0, 0)) || (!underlined && c != normal))
-                    return QList<int>{-1};
-                if (underlined)
-                    on.append(i + 2);
-            }
-            return on;
-        };
+        const auto highlighted = [w] { return PlaceWalk::highlighted(w); };
         QCOMPARE(highlighted(), QList<int>());
 
         QTest::mouseMove(child(w, "Label2"), QPoint(5, 5));

@@ -4,6 +4,8 @@
 #include "atlas/locationwindow.h"
 #include "support/seams.h"
 
+#include <QApplication>
+#include <QLabel>
 #include <QList>
 #include <QPoint>
 #include <QStringList>
@@ -49,6 +51,23 @@ inline void checkBox(const MessageBoxSpy &spy, const QString &title, const QStri
     QCOMPARE(spy.shown[0].text, text);
     QCOMPARE(spy.shown[0].icon, MessageBox::Information);
     QCOMPARE(spy.shown[0].buttons, MessageBox::Ok);
+}
+
+// The menu items (2 … N) drawn red and underlined; {-1} when an item is half highlighted.
+inline QList<int> highlighted(LocationWindow *w)
+{
+    const QColor normal = QApplication::palette().color(QPalette::ButtonText);
+    QList<int> on;
+    for (int i = 0; i < w->menuItemCount(); ++i) {
+        QLabel *item = w->menuItem(i);
+        const bool underlined = item->font().underline();
+        const QColor c = item->palette().color(QPalette::WindowText);
+        if (underlined != (c == QColor(255, 0, 0)) || (!underlined && c != normal))
+            return {-1};
+        if (underlined)
+            on.append(i + 2);
+    }
+    return on;
 }
 
 // The places' windows for one test function, owned by a window of their own.

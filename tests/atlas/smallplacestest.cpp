@@ -42,22 +42,7 @@ class SmallPlacesTest : public QObject
     }
     static void doubleClick(QWidget *w, QPoint pos) { PlaceWalk::doubleClick(w, pos); }
 
-    // The menu items (2 … N) drawn red and underlined; {-1} when an item is half highlighted.
-    static QList<int> highlighted(LocationWindow *w)
-    {
-        const QColor normal = QApplication::palette().color(QPalette::ButtonText);
-        QList<int> on;
-        for (int i = 0; i < w->menuItemCount(); ++i) {
-            QLabel *item = w->menuItem(i);
-            const bool underlined = item->font().underline();
-            const QColor c = item->palette().color(QPalette::WindowText);
-            if (underlined != (c == QColor(255, 0, 0)) || (!underlined && c != normal))
-                return {-1};
-            if (underlined)
-                on.append(i + 2);
-        }
-        return on;
-    }
+    static QList<int> highlighted(LocationWindow *w) { return PlaceWalk::highlighted(w); }
 
 private Q_SLOTS:
     void init() { m_windows = std::make_unique<PlaceWalk::Windows>(); }
