@@ -3,6 +3,7 @@
 #include "atlas/registry.h"
 #include "placewalk.h"
 #include "platform/twips.h"
+#include "support/gui.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
 
@@ -73,18 +74,13 @@ class LocationWindowTest : public QObject
             return nullptr;
         return w;
     }
-    static QPoint px(int twipsX, int twipsY) { return QPoint(twipsX / 15, twipsY / 15); }
+    static QPoint px(int twipsX, int twipsY) { return Gui::px(twipsX, twipsY); }
     template <typename T = QWidget> static T *child(QWidget *w, const char *name)
     {
         return w->findChild<T *>(QString::fromLatin1(name));
     }
 
-    // A double-click as the pointer makes it: Qt Test's widget double-click leaves the button down.
-    static void doubleClick(QWidget *w, QPoint pos)
-    {
-        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
-    }
+    static void doubleClick(QWidget *w, QPoint pos) { Gui::doubleClick(w, pos); }
 
 private Q_SLOTS:
     void init()
