@@ -169,32 +169,66 @@ private Q_SLOTS:
     {
         Form1 &w = load();
         const QSize normal = w.frameGeometry().size();
-        w.SSTab1()->setCurrentIndex(Form1::PageMap);
+        QCOMPARE(w.width(), 612);
+        // The test screen is 800 x 800 pixels, 12000 twips each way.
         const QRect screen = w.screen()->geometry();
+        QCOMPARE(screen, QRect(0, 0, 800, 800));
+        w.SSTab1()->setCurrentIndex(Form1::PageMap);
         QCOMPARE(w.frameGeometry(), screen);
-        const WindowLayout::MapLayout l = WindowLayout::mapLayout(int(Twips::fromPixels(screen.width())),
-                                                                  int(Twips::fromPixels(screen.height())));
-        QCOMPARE(w.SSTab1()->size(), Twips::size(l.tabWidth, l.tabHeight));
-        QCOMPARE(control("Frame5_ForRictureMap")->size(), Twips::size(l.frameWidth, l.frameHeight));
-        QCOMPARE(control("VScroll2")->x(), Twips::toPixels(l.vscrollLeft));
-        QCOMPARE(control("VScroll2")->height(), Twips::toPixels(l.frameHeight));
-        QCOMPARE(control("HScroll1")->y(), Twips::toPixels(l.hscrollTop));
-        QCOMPARE(control("HScroll1")->width(), Twips::toPixels(l.frameWidth));
+        // The tab control is 11920 x 11895 twips, the viewport 11200 x 9575, the vertical bar at 11320 and the
+        // horizontal one at 10670.
+        QCOMPARE(w.SSTab1()->size(), QSize(795, 793));
+        QCOMPARE(control("Frame5_ForRictureMap")->size(), QSize(747, 638));
+        QCOMPARE(control("VScroll2")->x(), 755);
+        QCOMPARE(control("VScroll2")->height(), 638);
+        QCOMPARE(control("HScroll1")->y(), 711);
+        QCOMPARE(control("HScroll1")->width(), 747);
 
         // Map to clan page and back: the design size, centred.
         w.SSTab1()->setCurrentIndex(Form1::PageClans);
         QCOMPARE(w.frameGeometry().size(), normal);
         QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
-        QCOMPARE(w.frameGeometry().topLeft(),
-                 QPoint(int(std::nearbyint(WindowLayout::centred(screen.width(), normal.width()))),
-                        int(std::nearbyint(WindowLayout::centred(screen.height(), normal.height())))));
+        QCOMPARE(w.frameGeometry().topLeft(), QPoint(int(std::nearbyint((800 - normal.width()) / 2.0)),
+                                                     int(std::nearbyint((800 - normal.height()) / 2.0))));
         // The map page's own controls keep their enlarged size while it is hidden.
-        QCOMPARE(control("Frame5_ForRictureMap")->size(), Twips::size(l.frameWidth, l.frameHeight));
+        QCOMPARE(control("Frame5_ForRictureMap")->size(), QSize(747, 638));
 
         // Between two other pages the size does not change.
         w.move(10, 10);
         w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
         QCOMPARE(w.pos(), QPoint(10, 10));
+    }
+
+    // Ctrl+Tab walks the pages forwards and Ctrl+Shift+Tab backwards, each round the end.
+    void ctrlTabWalksThePages_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<int>("to");
+        QTest::newRow("game, forwards") << int(Form1::PageGame) << false << int(Form1::PageMap);
+        QTest::newRow("map, forwards") << int(Form1::PageMap) << false << int(Form1::PageClans);
+        QTest::newRow("professions, forwards, round the end")
+            << int(Form1::PageProfessions) << false << int(Form1::PageGame);
+        QTest::newRow("game, backwards, round the end")
+            << int(Form1::PageGame) << true << int(Form1::PageProfessions);
+        QTest::newRow("clans, backwards") << int(Form1::PageClans) << true << int(Form1::PageMap);
+    }
+    void ctrlTabWalksThePages()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, backwards);
+        QFETCH(int, to);
+        Form1 &w = load();
+        w.SSTab1()->setCurrentIndex(from);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (backwards)
+            QTest::keyClick(&w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w.SSTab1()->currentIndex(), to);
+        // The page shown is the one the tab strip names.
+        QCOMPARE(w.SSTab1()->findChild<QTabBar *>()->currentIndex(), to);
     }
 
     void everyPageChangeResetsTheCalculator_data()

@@ -96,14 +96,18 @@ def normal_and_centred(h, size):
 # The steps ---------------------------------------------------------------------------------------------------
 
 
-@step("the first start shows the main window centred and writes Up_Date, Version and Data_Version")
+@step("the first start shows the main window centred, frame included, and writes Up_Date, Version and Data_Version")
 def first_start(h):
     check(not os.path.exists(h.settings_file()), "the home is not empty")
     h.start()
-    x, _, w, height = h.tree.extents(h.main)
+    _, _, w, height = h.tree.extents(h.main)
     # 9180 twips of client area; the menu bar comes on top of the design's 10125.
     check(w == 612 and height > 675, f"the main window opens at {w} x {height}")
-    check(abs(x + w / 2 - SCREEN[0] / 2) <= 2, f"the main window opens at x = {x}, not centred")
+    # Centred once the window manager has framed it: the frame, title bar included, is centred on both axes.
+    try:
+        wait_until(lambda: normal_and_centred(h, (w, height)), "the framed window to be centred", timeout=5)
+    except Failure:
+        raise Failure(f"the main window lies at {h.tree.extents(h.main)}, framed {h.outer()}: not centred")
     with open(h.settings_file()) as f:
         settings = json.load(f)
     expected = {"Up_Date": datetime.date.today().isoformat(), "Version": "1,3", "Data_Version": "16"}
