@@ -385,6 +385,20 @@ private Q_SLOTS:
         QVERIFY(w.aboutWindow());
         QVERIFY(w.aboutWindow()->isVisible());
     }
+
+    // The about window stands in the middle of the screen, wherever the main window is.
+    void aboutWindowOpensCentredOnTheScreen()
+    {
+        Form1 &w = load();
+        w.move(10, 10);
+        action("mnu_About")->trigger();
+        QWidget *box = w.aboutWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QPoint centre = box->frameGeometry().center();
+        // The test screen is 800 x 800 pixels.
+        QVERIFY2(qAbs(centre.x() - 400) <= 1 && qAbs(centre.y() - 400) <= 1,
+                 qPrintable(QStringLiteral("centre at %1, %2").arg(centre.x()).arg(centre.y())));
+    }
 };
 
 BRELK_TEST(Form1Test)

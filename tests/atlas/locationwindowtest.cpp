@@ -7,6 +7,7 @@
 #include "support/seams.h"
 #include "support/testregistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -148,6 +149,17 @@ private Q_SLOTS:
     {
         QVERIFY(!m_windows->open(QStringLiteral("Form_Nowhere")));
         QVERIFY(m_owner->findChildren<LocationWindow *>().isEmpty());
+    }
+
+    // A screen reader meets a place's window as a window named by its caption, not as a filler.
+    void aPlaceIsAWindowToAScreenReader()
+    {
+        LocationWindow *w = openShown(QStringLiteral("Form_Bana"));
+        QVERIFY(w);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Деревянная банька (-7,-1)"));
     }
 
     void boxTooltipAndMessages()
