@@ -185,7 +185,6 @@ void Form1::MinimizeToTray()
     // Without a notification area the window stays minimised on the task bar, where it can be brought back.
     if (!TrayIcon::isSystemTrayAvailable())
         return;
-    m_tray->setHwnd(this);
     m_tray->setIcon(windowIcon());
     m_tray->setToolTipText(kTrayTip);
     m_tray->Add();
@@ -208,9 +207,9 @@ void Form1::restoreFromTray()
 
 void Form1::cTray_OnIcon(qint16 code)
 {
-    if (code == 2)
+    if (code == TrayIcon::kLeftButtonUp)
         restoreFromTray();
-    else if (code == 5)
+    else if (code == TrayIcon::kRightButtonUp)
         m_tray->CallPopupMenu(this, m_trayMenu, 2);
 }
 
@@ -246,13 +245,6 @@ void Form1::mnu_Prof_Click()
 {
     restoreFromTray();
     showPage(PageProfessions);
-}
-
-QSize Form1::screenSizeTwips()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
-    return QSize(int(Twips::fromPixels(px.width())), int(Twips::fromPixels(px.height())));
 }
 
 void Form1::applyNormalLayout()

@@ -67,9 +67,6 @@ public:
     UpdateService *updateService() const { return m_update.get(); }
     const Environment &environment() const { return m_env; }
 
-    // The size the window gets for the map page: the screen's, in twips.
-    static QSize screenSizeTwips();
-
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -274,7 +274,7 @@ private Q_SLOTS:
         QVERIFY(bystander.isVisible());
 
         // A left click on the icon brings the window back with the layout it had.
-        w.cTray()->CallEvent(TrayIcon::notificationX(0x202), 0);
+        w.cTray()->CallEvent(TrayIcon::notificationX(TrayIcon::kLeftButtonUpMessage), 0);
         QVERIFY(w.isVisible());
         QVERIFY(!w.isMinimized());
         QVERIFY(!w.cTray()->isShown());
@@ -313,7 +313,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.isVisible());
 
         // A right click opens the tray menu.
-        w.cTray()->CallEvent(TrayIcon::notificationX(0x205), 0);
+        w.cTray()->CallEvent(TrayIcon::notificationX(TrayIcon::kRightButtonUpMessage), 0);
         QVERIFY(w.mnu_Tray()->isVisible());
         w.mnu_Tray()->hide();
         QVERIFY(!w.isVisible());
