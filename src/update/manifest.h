@@ -15,6 +15,8 @@ struct Manifest
 {
     float ServerVersion = 0;      // field 2
     quint8 ServerDataVersion = 0; // field 3
+    QString versionText;          // fields 2 and 3 as written, which the signature names
+    QString dataText;
     qint16 size = 0;              // field 5
     QString unit;                 // field 6
     QString programChanges;       // field 8
@@ -40,6 +42,7 @@ public:
 
     std::optional<QString> readText();
     std::optional<double> readNumber(); // an empty field is 0
+    std::optional<QString> readToken(); // a number field's text, unchecked
     bool atEnd() const { return m_pos >= m_text.size(); }
 
 private:
