@@ -34,10 +34,10 @@ enum Status
 
 struct Options
 {
-    int silenceMs = 30000;            // longest time without a byte arriving
-    int deadlineMs = 15 * 60 * 1000;  // longest time for the whole transfer
-    qint64 minBytesPerSecond = 2048;  // slower than this, averaged over rateWindowMs, ends the transfer
-    int rateWindowMs = 20000;         // the first window starts with the request
+    int silenceMs = 30000;           // longest time without a byte arriving
+    int deadlineMs = 15 * 60 * 1000; // longest time for the whole transfer
+    qint64 minBytesPerSecond = 2048; // slower than this, averaged over rateWindowMs, ends the transfer
+    int rateWindowMs = 20000;        // the first window starts with the request
     qint64 maxBytes = 512LL * 1024 * 1024;
 };
 
@@ -86,9 +86,9 @@ private:
     QByteArray m_data;
     QTimer m_tick;
     QElapsedTimer m_clock;
-    qint64 m_lastArrival = 0;  // m_clock time of the last byte
-    qint64 m_windowStart = 0;  // m_clock time the current rate window began
-    qint64 m_windowBytes = 0;  // bytes received in it
+    qint64 m_lastArrival = 0; // m_clock time of the last byte
+    qint64 m_windowStart = 0; // m_clock time the current rate window began
+    qint64 m_windowBytes = 0; // bytes received in it
     qint64 m_received = 0;
     Status m_status = Ok;
     bool m_running = false;

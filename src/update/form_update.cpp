@@ -7,13 +7,13 @@
 
 #include <QCloseEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
-#include <QTextDocument>
-#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -168,6 +168,11 @@ void Form_Update::showNotice(QLabel *notice)
     Command2->move(Command2->x(), Twips::toPixels(kNoticeButtonTop));
 }
 
+bool Form_Update::isBusy() const
+{
+    return m_run->isBusy() || m_inMessage || Timer1->isActive();
+}
+
 void Form_Update::Sub_From_Form1()
 {
     m_checking = true;
@@ -178,10 +183,15 @@ void Form_Update::onCheckFailed(const UpdateMessage &message)
 {
     m_checking = false;
     Q_EMIT checkFailed();
-    // The box belongs to the main window: this one goes away meanwhile.
-    QWidget *owner = parentWidget();
+    // The window is never shown; it goes once the player has read why. Meanwhile it counts as busy, so that no
+    // new check (the reminder's, say) discards it under its own message box.
+    QPointer<Form_Update> self(this);
+    m_inMessage = true;
+    MessageBox::show(parentWidget(), MessageBox::Critical, message.title, message.text, MessageBox::Ok);
+    if (!self)
+        return;
+    m_inMessage = false;
     deleteLater();
-    MessageBox::show(owner, MessageBox::Critical, message.title, message.text, MessageBox::Ok);
 }
 
 void Form_Update::onChecked()
@@ -257,8 +267,12 @@ void Form_Update::backToOffer()
 
 void Form_Update::onProgress(qint64 received, qint64 total)
 {
-    LabelProgress->setText(total > 0 ? QStringLiteral("Скачано %1 из %2 КБ").arg(kilobytes(received), kilobytes(total))
-                                     : QStringLiteral("Скачано %1 КБ").arg(kilobytes(received)));
+    // Only the update's downloads are worth showing; the check's are a few hundred bytes.
+    if (m_checking)
+        return;
+    LabelProgress->setText(
+        total > 0 ? QStringLiteral("Скачано %1 из %2 КБ").arg(kilobytes(received), kilobytes(total))
+                  : QStringLiteral("Скачано %1 КБ").arg(kilobytes(received)));
     LabelProgress->adjustSize();
     LabelProgress->show();
     if (total > 0) {
@@ -274,9 +288,12 @@ void Form_Update::onUpdateFailed(const UpdateMessage &message)
 {
     backToOffer();
     QPointer<Form_Update> self(this);
+    m_inMessage = true;
     MessageBox::show(parentWidget(), MessageBox::Critical, message.title, message.text, MessageBox::Ok);
-    if (self)
-        backToOffer();
+    if (!self)
+        return;
+    m_inMessage = false;
+    backToOffer();
 }
 
 void Form_Update::Timer1_Timer()
@@ -290,14 +307,18 @@ void Form_Update::onUpdated(const QString &warning)
 {
     const bool programNewer = m_run->plan().programNewer;
     const std::function<void()> openReadme = m_openReadme;
-    QWidget *owner = parentWidget();
     backToOffer();
     Command1->setEnabled(false);
     hide();
     QString text = QStringLiteral("Обновлено! Необходимо перезапустить программу.");
     if (!warning.isEmpty())
         text += QStringLiteral("\r\n") + warning;
-    MessageBox::show(owner, MessageBox::Exclamation, QStringLiteral("Обновление"), text, MessageBox::Ok);
+    QPointer<Form_Update> self(this);
+    m_inMessage = true;
+    MessageBox::show(parentWidget(), MessageBox::Exclamation, QStringLiteral("Обновление"), text,
+                     MessageBox::Ok);
+    if (self)
+        m_inMessage = false;
     if (programNewer && openReadme)
         openReadme();
 }

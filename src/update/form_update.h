@@ -24,7 +24,8 @@ public:
     // Starts the check: the window shows once the manifest has arrived and holds, or the error is shown and the
     // window discarded.
     void Sub_From_Form1();
-    bool isBusy() const { return m_run->isBusy(); }
+    // A check or an update under way (or about to start), or one of its message boxes open.
+    bool isBusy() const;
     UpdateRun *run() const { return m_run; }
 
     void Command1_Click();
@@ -72,4 +73,5 @@ private:
     UpdateRun *m_run;
     std::function<void()> m_openReadme;
     bool m_checking = false;
+    bool m_inMessage = false;
 };

@@ -17,12 +17,12 @@ struct Manifest
     quint8 ServerDataVersion = 0; // field 3
     QString versionText;          // fields 2 and 3 as written, which the signature names
     QString dataText;
-    qint16 size = 0;              // field 5
-    QString unit;                 // field 6
-    QString programChanges;       // field 8
-    QString dataChanges;          // field 9
-    quint8 pausedNotice = 0;      // field 11: 1 = updates are paused for a while
-    quint8 finishedNotice = 0;    // field 12: 1 = no more updates will come
+    qint16 size = 0;           // field 5
+    QString unit;              // field 6
+    QString programChanges;    // field 8
+    QString dataChanges;       // field 9
+    quint8 pausedNotice = 0;   // field 11: 1 = updates are paused for a while
+    quint8 finishedNotice = 0; // field 12: 1 = no more updates will come
 
     // Largest manifest the program reads; a real one is a few hundred bytes.
     static constexpr qint64 kMaxBytes = 64 * 1024;

@@ -89,8 +89,8 @@ QByteArray hash(const QByteArray &data)
         return {};
     QByteArray out(crypto_generichash_BYTES_MAX, Qt::Uninitialized);
     crypto_generichash(reinterpret_cast<unsigned char *>(out.data()), size_t(out.size()),
-                       reinterpret_cast<const unsigned char *>(data.constData()), quint64(data.size()), nullptr,
-                       0);
+                       reinterpret_cast<const unsigned char *>(data.constData()), quint64(data.size()),
+                       nullptr, 0);
     return out;
 }
 

@@ -43,7 +43,8 @@ QByteArray hashFile(const QString &path);
 
 // The trusted comment of a signature when minisig is a valid signature of the data by publicKey.
 std::optional<QString> verify(const QByteArray &publicKey, const QByteArray &data, const QByteArray &minisig);
-std::optional<QString> verifyFile(const QByteArray &publicKey, const QString &path, const QByteArray &minisig);
+std::optional<QString> verifyFile(const QByteArray &publicKey, const QString &path,
+                                  const QByteArray &minisig);
 
 // Whether the text is a well-formed public key line.
 bool isPublicKey(const QByteArray &publicKey);

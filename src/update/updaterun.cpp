@@ -100,24 +100,30 @@ void UpdateRun::fetch(const QString &name, const QString &fileName, qint64 maxBy
                                         : new Downloader::Transfer(url, fileName, options, this);
     m_transfer = transfer;
     connect(transfer, &Downloader::Transfer::progress, this, &UpdateRun::progress);
-    connect(transfer, &Downloader::Transfer::finished, this, [this, transfer, then](Downloader::Status status) {
-        transfer->deleteLater();
-        if (m_transfer == transfer)
-            m_transfer = nullptr;
-        if (status == Downloader::Cancelled) {
-            m_busy = false;
-            Q_EMIT cancelled();
-            return;
-        }
-        then(transfer);
-    });
+    connect(transfer, &Downloader::Transfer::finished, this,
+            [this, transfer, then](Downloader::Status status) {
+                transfer->deleteLater();
+                if (m_transfer == transfer)
+                    m_transfer = nullptr;
+                Q_UNUSED(status);
+                then(transfer);
+            });
     transfer->start();
 }
 
 void UpdateRun::cancel()
 {
-    if (m_transfer)
-        m_transfer->cancel();
+    // At once: the transfer drops what it received (a file it was writing never appears) and no later step runs.
+    Downloader::Transfer *transfer = m_transfer;
+    if (!transfer)
+        return;
+    m_transfer = nullptr;
+    transfer->disconnect(this);
+    transfer->cancel();
+    transfer->deleteLater();
+    m_stash.clear();
+    m_busy = false;
+    Q_EMIT cancelled();
 }
 
 void UpdateRun::fail(const UpdateMessage &message)
@@ -131,7 +137,8 @@ void UpdateRun::throwAwayNewProgram()
     QFile::remove(QDir(m_env.programDir).filePath(UpdateFiles::kNewProgram));
 }
 
-bool UpdateRun::stampMatches(const std::optional<QString> &comment, const QString &name, bool checkExpiry) const
+bool UpdateRun::stampMatches(const std::optional<QString> &comment, const QString &name,
+                             bool checkExpiry) const
 {
     if (!comment)
         return false;
@@ -259,8 +266,8 @@ void UpdateRun::programFetched()
               [this](Downloader::Transfer *sig) {
                   const QByteArray text = std::exchange(m_stash, {});
                   if (sig->status() != Downloader::Ok ||
-                      !stampMatches(Signature::verify(m_source.publicKey, text, sig->data()), UpdateFiles::kReadme,
-                                    false)) {
+                      !stampMatches(Signature::verify(m_source.publicKey, text, sig->data()),
+                                    UpdateFiles::kReadme, false)) {
                       throwAwayNewProgram();
                       fail(UpdateMessages::badSignature(false));
                       return;
@@ -291,7 +298,8 @@ void UpdateRun::finishUpdate(const std::optional<QByteArray> &readme)
     const float highest = std::max(m_local.highestVersion, m_manifest.ServerVersion);
     const quint8 highestData = std::max(m_local.highestDataVersion, m_manifest.ServerDataVersion);
     QString warning;
-    if (!writeSetting(m_env, Settings::kVersion, version) || !writeSetting(m_env, Settings::kDataVersion, data) ||
+    if (!writeSetting(m_env, Settings::kVersion, version) ||
+        !writeSetting(m_env, Settings::kDataVersion, data) ||
         !writeSetting(m_env, kHighestVersion, Versions::versionText(highest)) ||
         !writeSetting(m_env, kHighestDataVersion, Versions::dataVersionText(highestData)))
         warning = QStringLiteral("Не удалось записать номер новой версии в настройки.");

@@ -23,14 +23,16 @@ public:
     }
 
     // The base64 line of the public key file.
-    QByteArray publicKey() const { return (QByteArray("Ed") + m_keyId + m_pk).toBase64(); }
+    QByteArray publicKey() const { return QByteArray(QByteArray("Ed") + m_keyId + m_pk).toBase64(); }
 
     QByteArray sign(const QByteArray &data, const QString &trustedComment) const
     {
         const QByteArray signature = raw(Signature::hash(data));
         const QByteArray comment = trustedComment.toUtf8();
-        return "untrusted comment: signature from a test key\n" + (QByteArray("ED") + m_keyId + signature).toBase64() +
-               "\ntrusted comment: " + comment + "\n" + raw(signature + comment).toBase64() + "\n";
+        return "untrusted comment: signature from a test key\n" +
+               QByteArray(QByteArray("ED") + m_keyId + signature).toBase64() +
+               "\ntrusted comment: " + comment + "\n" + raw(QByteArray(signature + comment)).toBase64() +
+               "\n";
     }
 
     static QString stamp(const QString &file, const QString &version, const QString &data,
@@ -45,7 +47,8 @@ private:
     {
         QByteArray sig(crypto_sign_BYTES, Qt::Uninitialized);
         crypto_sign_detached(reinterpret_cast<unsigned char *>(sig.data()), nullptr,
-                             reinterpret_cast<const unsigned char *>(message.constData()), quint64(message.size()),
+                             reinterpret_cast<const unsigned char *>(message.constData()),
+                             quint64(message.size()),
                              reinterpret_cast<const unsigned char *>(m_sk.constData()));
         return sig;
     }

@@ -54,7 +54,8 @@ struct UpdateTestKit
             dataVersion = r.readToken().value_or(QString());
         }
         for (auto it = signedBodies.cbegin(); it != signedBodies.cend(); ++it)
-            serveSignature(it.key(), signer.sign(it.value(), TestSigner::stamp(it.key(), version, dataVersion)));
+            serveSignature(it.key(),
+                           signer.sign(it.value(), TestSigner::stamp(it.key(), version, dataVersion)));
     }
     void serve(const QString &file, const QByteArray &body) { serve(file, HttpFixture::Route(200, body)); }
     void serveUnsigned(const QString &file, const HttpFixture::Route &route)
@@ -72,8 +73,10 @@ struct UpdateTestKit
     void check()
     {
         service->check();
-        QTest::qWaitFor(
-            [this] { return !service->window() || (service->window()->isVisible() && !service->window()->isBusy()); },
+        (void)QTest::qWaitFor(
+            [this] {
+                return !service->window() || (service->window()->isVisible() && !service->window()->isBusy());
+            },
             10000);
     }
     // A fresh service for the same directory and settings, as at the next start.
