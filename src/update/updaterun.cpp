@@ -235,10 +235,10 @@ void UpdateRun::update()
             return;
         }
         fetch(kProgramName + kSignatureSuffix, {}, Signature::kMaxBytes, [this](Downloader::Transfer *sig) {
-            const QString newFile = QDir(m_env.programDir).filePath(UpdateFiles::kNewProgram);
+            const QString downloaded = QDir(m_env.programDir).filePath(UpdateFiles::kNewProgram);
             if (sig->status() != Downloader::Ok ||
-                !stampMatches(Signature::verifyFile(m_source.publicKey, newFile, sig->data()), kProgramName,
-                              false)) {
+                !stampMatches(Signature::verifyFile(m_source.publicKey, downloaded, sig->data()),
+                              kProgramName, false)) {
                 throwAwayNewProgram();
                 fail(UpdateMessages::badSignature(false));
                 return;

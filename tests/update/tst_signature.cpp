@@ -85,11 +85,13 @@ private Q_SLOTS:
             << "timestamp:1700000000 file:program.exe version:1.4 data:17 expires:2024-04-01" << false;
         QTest::newRow("fields out of order")
             << "file:program.exe\ttimestamp:1700000000\tversion:1.4\tdata:17\texpires:2024-04-01" << false;
-        QTest::newRow("field missing") << "timestamp:1700000000\tfile:program.exe\tversion:1.4\tdata:17" << false;
+        QTest::newRow("field missing")
+            << "timestamp:1700000000\tfile:program.exe\tversion:1.4\tdata:17" << false;
         QTest::newRow("field added")
-            << "timestamp:1700000000\tfile:program.exe\tversion:1.4\tdata:17\texpires:2024-04-01\tx:y" << false;
-        QTest::newRow("no date") << "timestamp:1700000000\tfile:program.exe\tversion:1.4\tdata:17\texpires:never"
-                                 << false;
+            << "timestamp:1700000000\tfile:program.exe\tversion:1.4\tdata:17\texpires:2024-04-01\tx:y"
+            << false;
+        QTest::newRow("no date")
+            << "timestamp:1700000000\tfile:program.exe\tversion:1.4\tdata:17\texpires:never" << false;
         QTest::newRow("timestamp not a number")
             << "timestamp:soon\tfile:program.exe\tversion:1.4\tdata:17\texpires:2024-04-01" << false;
         QTest::newRow("minisign's own default") << "timestamp:1700000000\tfile:program.exe\thashed" << false;
