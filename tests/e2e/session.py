@@ -784,6 +784,15 @@ class Session:
         wait_until(lambda: not self.desktop.tray_windows(self.app.pid), "the tray icon to go")
         step("a click on the tray icon brings the window back")
 
+        # Starting the handbook again while it sits in the tray brings the running one back, active.
+        self.minimise()
+        self.second_start()
+        wait_until(lambda: self.tree.showing(self.main) and self.desktop.viewable(self.window),
+                   "a second start to bring the window back from the tray")
+        wait_until(lambda: not self.desktop.tray_windows(self.app.pid), "the tray icon to go")
+        wait_until(lambda: self.desktop.active_window() == self.window, "the window brought back to be active")
+        step("a second start brings the window back from the tray, active")
+
         icon = self.minimise()
         self.desktop.click(*self.desktop.window_centre(icon), button=3)
         menu = self.tree.popup("mnu_Tray")
