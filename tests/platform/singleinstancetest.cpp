@@ -56,7 +56,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("kind");
         QTest::newRow("empty file") << QByteArray() << "file";
-        QTest::newRow("garbage") << QByteArray("\xff\xfe\x00 not a lock", 16) << "file";
+        QTest::newRow("garbage") << QByteArray("\xff\xfe\x00 not a lock", 14) << "file";
         QTest::newRow("another host's lock, a live process id")
             << QByteArray::number(qint64(::getpid())) + "\nBrelk.exe\nelsewhere.example\n"
             << "file";
