@@ -97,6 +97,12 @@ bool SingleInstance::askRunningToShow(int connectForMs)
         QThread::msleep(100);
     }
 
+    // Only a handbook of this user can answer: a socket someone else made under the name is not ours to trust.
+    struct stat st;
+    if (::lstat(QFile::encodeName(m_socketPath).constData(), &st) != 0 || !S_ISSOCK(st.st_mode) ||
+        st.st_uid != ::getuid())
+        return false;
+
     // The answer is awaited with events flowing, so a handbook living in this very process can give it too.
     QByteArray answer;
     QEventLoop loop;

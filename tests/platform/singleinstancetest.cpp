@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -95,6 +97,30 @@ private Q_SLOTS:
         }
         // Nothing is made through a link.
         QVERIFY(!QFileInfo::exists(linkTarget));
+    }
+
+    // A socket of another user that answers as a handbook would is not trusted: the start goes on.
+    void anotherUsersAnswerIsNotTrusted()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can give the socket to another user");
+        QTemporaryDir dir;
+        const QByteArray lockPath = QFile::encodeName(dir.filePath(QStringLiteral("Brelk.lock")));
+        const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QLocalServer impostor;
+        QVERIFY(impostor.listen(dir.filePath(QStringLiteral("Brelk.socket"))));
+        connect(&impostor, &QLocalServer::newConnection, &impostor, [&impostor] {
+            QLocalSocket *client = impostor.nextPendingConnection();
+            client->write("shown\n");
+            client->flush();
+        });
+        QVERIFY(::chown(QFile::encodeName(dir.filePath(QStringLiteral("Brelk.socket"))).constData(), 65534,
+                        65534) == 0);
+        SingleInstance next(dir.path());
+        QVERIFY(!next.anotherIsRunning());
+        ::close(fd);
     }
 
     // A lock held by a process that does not answer as a handbook is no live handbook either.
