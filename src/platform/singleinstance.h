@@ -9,8 +9,9 @@ class QLocalSocket;
 // One handbook at a time per user. The live handbook holds a kernel lock on Brelk.lock in the runtime directory
 // (released by the kernel when the process ends, however it ends) and answers on the local socket Brelk.socket
 // beside it. A later start asks over the socket; when a live handbook answers, it shows itself and the later start
-// ends. Only an answer counts: whatever stands under the lock's name (an empty or foreign file, a directory, a
-// link, a lock held by a process that does not answer) never keeps the program from starting.
+// ends. Only an answer counts, and only from a socket of this user: whatever stands under the lock's name (an
+// empty or foreign file, a directory, a link, a lock held by a process that does not answer) never keeps the
+// program from starting.
 class SingleInstance : public QObject
 {
     Q_OBJECT
