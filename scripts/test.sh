@@ -12,7 +12,10 @@ e2e_packages="xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi openbox t
 # The layout check runs clang-format over the sources.
 check_packages="clang-format"
 
-EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $e2e_packages $check_packages" "$here/scripts/setup.sh"
+# The update tests check signatures that Debian's minisign made.
+test_packages="minisign"
+
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $test_packages $e2e_packages $check_packages" "$here/scripts/setup.sh"
 cmake --build "$build_dir"
 (cd "$build_dir" && ctest --output-on-failure -j2 "$@")
 
