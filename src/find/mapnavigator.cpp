@@ -226,8 +226,8 @@ void MapNavigator::showCursor(bool on)
 void MapNavigator::moveBy(int columns, int rows)
 {
     QPoint g = gridOf(m_cell) + QPoint(columns, rows);
-    g.setX(qBound(0, g.x(), ZoneGrid::kColumns - 1));
-    g.setY(qBound(0, g.y(), ZoneGrid::kRows - 1));
+    g.setX(qBound(0, g.x(), kMapColumns - 1));
+    g.setY(qBound(0, g.y(), kMapRows - 1));
     const QPoint cell = cellOfGrid(g);
     ensureVisible(cell);
     place(cell);

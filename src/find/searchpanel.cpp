@@ -6,6 +6,7 @@
 #include "map/mappage.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -89,6 +90,7 @@ SearchPanel::SearchPanel(MapPage *page) : QFrame(page), m_page(page), m_navigato
     levels->addWidget(m_show);
 
     m_count = new QLabel(this);
+
     m_count->setObjectName(QStringLiteral("Label_Found"));
     m_count->setTextFormat(Qt::PlainText);
 
@@ -165,7 +167,7 @@ void SearchPanel::refresh()
     if (m_typedCell) {
         const QPoint cell = *m_typedCell;
         if (!onMap(cell)) {
-            m_count->setText(QStringLiteral("Клетка ") + cellText(cell) + QStringLiteral(" вне карты"));
+            setCount(QStringLiteral("Клетка ") + cellText(cell) + QStringLiteral(" вне карты"));
             return;
         }
         auto *group = new QTreeWidgetItem(m_tree, {zoneMapGroup()});
@@ -176,17 +178,17 @@ void SearchPanel::refresh()
         item->setData(0, kTypedCellRole, true);
         m_tree->expandAll();
         m_tree->setCurrentItem(item);
-        m_count->setText(QStringLiteral("Клетка ") + cellText(cell) + QStringLiteral(": Enter — перейти"));
+        setCount(QStringLiteral("Клетка ") + cellText(cell) + QStringLiteral(": Enter — перейти"));
         return;
     }
 
     if (m_field->text().trimmed().isEmpty() && !levels) {
-        m_count->clear();
+        setCount(QString());
         return;
     }
     m_found = ZoneIndex::instance().search(m_field->text(), levels);
-    m_count->setText(m_found.isEmpty() ? QStringLiteral("Ничего не найдено")
-                                       : QStringLiteral("Найдено: ") + QString::number(m_found.size()));
+    setCount(m_found.isEmpty() ? QStringLiteral("Ничего не найдено")
+                               : QStringLiteral("Найдено: ") + QString::number(m_found.size()));
     QTreeWidgetItem *group = nullptr;
     QFont bold = m_tree->font();
     bold.setBold(true);
@@ -203,6 +205,16 @@ void SearchPanel::refresh()
         item->setToolTip(0, r.title);
     }
     m_tree->expandAll();
+}
+
+void SearchPanel::setCount(const QString &text)
+{
+    if (text == m_count->text())
+        return;
+    m_count->setText(text);
+    // Every new count is announced to a screen reader.
+    QAccessibleEvent changed(m_count, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void SearchPanel::updateShading()

@@ -37,6 +37,7 @@ protected:
 
 private:
     void refresh();
+    void setCount(const QString &text);
     void updateShading();
     void activateItem(QTreeWidgetItem *item);
     void placeOver(const QWidget *frame);

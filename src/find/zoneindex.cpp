@@ -65,16 +65,16 @@ int middleOf(const QVector<int> &component)
 {
     double sx = 0, sy = 0;
     for (int i : component) {
-        sx += i % ZoneGrid::kColumns;
-        sy += i / ZoneGrid::kColumns;
+        sx += i % kMapColumns;
+        sy += i / kMapColumns;
     }
     sx /= component.size();
     sy /= component.size();
     int best = component.first();
     double bestDistance = -1;
     for (int i : component) {
-        const double dx = i % ZoneGrid::kColumns - sx;
-        const double dy = i / ZoneGrid::kColumns - sy;
+        const double dx = i % kMapColumns - sx;
+        const double dy = i / kMapColumns - sy;
         const double d = dx * dx + dy * dy;
         if (bestDistance < 0 || d < bestDistance || (d == bestDistance && i < best)) {
             best = i;
@@ -156,7 +156,7 @@ QString cellText(QPoint cell)
 bool onMap(QPoint cell)
 {
     const QPoint g = gridOf(cell);
-    return g.x() >= 0 && g.x() < ZoneGrid::kColumns && g.y() >= 0 && g.y() < ZoneGrid::kRows;
+    return g.x() >= 0 && g.x() < kMapColumns && g.y() >= 0 && g.y() < kMapRows;
 }
 
 QPoint gridOf(QPoint cell)
@@ -199,13 +199,13 @@ const ZoneIndex &ZoneIndex::instance()
 void ZoneIndex::indexZoneMap()
 {
     // Read every cell as a pointer at its centre reads it, with a cursor of its own.
-    const int count = ZoneGrid::kColumns * ZoneGrid::kRows;
+    const int count = kMapColumns * kMapRows;
     m_cells.resize(count);
     QHash<QString, int> names;
     QHash<QString, int> lists;
     ZoneCursor cursor;
     for (int i = 0; i < count; ++i) {
-        const QPoint cell = cellOfGrid(QPoint(i % ZoneGrid::kColumns, i / ZoneGrid::kColumns));
+        const QPoint cell = cellOfGrid(QPoint(i % kMapColumns, i / kMapColumns));
         const QPoint c = centreOf(cell);
         const float X = float(c.x());
         const float Y = float(c.y());
@@ -275,13 +275,13 @@ void ZoneIndex::indexZoneMap()
             seen[start] = pass;
             for (int k = 0; k < component.size(); ++k) {
                 const int at = component[k];
-                const int x = at % ZoneGrid::kColumns, y = at / ZoneGrid::kColumns;
+                const int x = at % kMapColumns, y = at / kMapColumns;
                 for (int dy = -1; dy <= 1; ++dy) {
                     for (int dx = -1; dx <= 1; ++dx) {
                         const int nx = x + dx, ny = y + dy;
-                        if (nx < 0 || ny < 0 || nx >= ZoneGrid::kColumns || ny >= ZoneGrid::kRows)
+                        if (nx < 0 || ny < 0 || nx >= kMapColumns || ny >= kMapRows)
                             continue;
-                        const int n = ny * ZoneGrid::kColumns + nx;
+                        const int n = ny * kMapColumns + nx;
                         if (member[n] && seen[n] != pass) {
                             seen[n] = pass;
                             component.append(n);
@@ -293,7 +293,7 @@ void ZoneIndex::indexZoneMap()
             const auto [place, monster] = what[key];
             Result r;
             r.group = zoneMapGroup();
-            r.cell = cellOfGrid(QPoint(middle % ZoneGrid::kColumns, middle / ZoneGrid::kColumns));
+            r.cell = cellOfGrid(QPoint(middle % kMapColumns, middle / kMapColumns));
             if (monster < 0) {
                 const bool landmark = std::any_of(component.cbegin(), component.cend(),
                                                   [this](int i) { return m_cells[i].landmark != 0; });
@@ -461,7 +461,7 @@ QVector<QPoint> ZoneIndex::huntingCells(int from, int to) const
         const QVector<Monster> &list = m_lists[m_cells[i].monsters];
         if (std::any_of(list.cbegin(), list.cend(),
                         [=](const Monster &m) { return m.levels.meets(from, to); }))
-            cells.append(cellOfGrid(QPoint(i % ZoneGrid::kColumns, i / ZoneGrid::kColumns)));
+            cells.append(cellOfGrid(QPoint(i % kMapColumns, i / kMapColumns)));
     }
     return cells;
 }
@@ -471,7 +471,7 @@ QString ZoneIndex::placeAt(QPoint cell) const
     if (!onMap(cell))
         return QString();
     const QPoint g = gridOf(cell);
-    return m_names[m_cells[g.y() * ZoneGrid::kColumns + g.x()].place];
+    return m_names[m_cells[g.y() * kMapColumns + g.x()].place];
 }
 
 QVector<Monster> ZoneIndex::monstersAt(QPoint cell) const
@@ -479,7 +479,7 @@ QVector<Monster> ZoneIndex::monstersAt(QPoint cell) const
     if (!onMap(cell))
         return {};
     const QPoint g = gridOf(cell);
-    return m_lists[m_cells[g.y() * ZoneGrid::kColumns + g.x()].monsters];
+    return m_lists[m_cells[g.y() * kMapColumns + g.x()].monsters];
 }
 
 } // namespace Find

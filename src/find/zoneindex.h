@@ -44,6 +44,11 @@ std::optional<QPoint> parseCell(const QString &text);
 // "(x,y)".
 QString cellText(QPoint cell);
 
+// The cells a pointer can stand in the middle of. The grid of the readout runs on past the map picture
+// (28870 × 33200 twips), whose last whole column is grid column 59 and whose last row is grid row 68.
+constexpr int kMapColumns = 60;
+constexpr int kMapRows = 69;
+
 // The zone map's cells by game coordinates, and the twip point at a cell's centre, where a pointer reads it.
 bool onMap(QPoint cell);
 QPoint gridOf(QPoint cell); // grid column and row, 0-based

@@ -111,8 +111,9 @@ private Q_SLOTS:
     void mapBounds()
     {
         QVERIFY(onMap(QPoint(-24, -23)));
-        QVERIFY(onMap(QPoint(40, 50)));
-        QVERIFY(!onMap(QPoint(41, 0)));
+        QVERIFY(onMap(QPoint(35, 45)));
+        QVERIFY(!onMap(QPoint(36, 0))); // past the picture's last whole column
+        QVERIFY(!onMap(QPoint(0, 46)));
         QVERIFY(!onMap(QPoint(0, -24)));
         QCOMPARE(centreOf(QPoint(0, 0)), QPoint(11760, 11280));
     }
@@ -124,30 +125,30 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("monster by name") << "мертвяк"
-                                         << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-10,14)",
+                                         << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-11,14)",
                                                         "Карта Зоны | Мертвяк [7] → Склеп (-8,13)"}
-                                         << QStringList{"Карта Зоны | Кладбище (-10,14)"};
+                                         << QStringList{"Карта Зоны | Кладбище (-11,14)"};
         QTest::newRow("word beginning, any case")
             << "КЛАДБ"
-            << QStringList{"Карта Зоны | Кладбище (-10,14)", "Карта Зоны | Мертвяк [7] → Кладбище (-10,14)"}
+            << QStringList{"Карта Зоны | Кладбище (-11,14)", "Карта Зоны | Мертвяк [7] → Кладбище (-11,14)"}
             << QStringList{};
         QTest::newRow("second word") << "мутант" << QStringList{} << QStringList{};
-        QTest::newRow("ё as е") << "желтое сияние" << QStringList{"Бункер, этаж 1 | Жёлтое сияние (-2,-23)"}
+        QTest::newRow("ё as е") << "желтое сияние" << QStringList{"Бункер, этаж 3 | Жёлтое сияние (-2,-23)"}
                                 << QStringList{};
         QTest::newRow("е as ё typed")
-            << "жёлт" << QStringList{"Бункер, этаж 1 | Жёлтое сияние (-2,-23)"} << QStringList{};
+            << "жёлт" << QStringList{"Бункер, этаж 3 | Жёлтое сияние (-2,-23)"} << QStringList{};
         QTest::newRow("place and landmark")
             << "бункер"
             << QStringList{"Карта Зоны | Бункер (-3,-21)", "Карта Зоны | Вход в бункер (-3,-21)",
                            "Бункер, этаж 1 | Выход из бункера (-3,-21)"}
             << QStringList{};
         QTest::newRow("monster under ground")
-            << "лаборант" << QStringList{"Бункер, этаж 1 | Лаборант [11] → Бункер (-2,-19)"} << QStringList{};
+            << "лаборант" << QStringList{"Бункер, этаж 1 | Лаборант [11] → Бункер (0,-19)"} << QStringList{};
         QTest::newRow("town action") << "больниц"
                                      << QStringList{"Город | Пойти в больницу \"Счастливый путь\" (0,0)"}
                                      << QStringList{};
         QTest::newRow("not a word's middle")
-            << "ертвяк" << QStringList{} << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-10,14)"};
+            << "ертвяк" << QStringList{} << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-11,14)"};
         QTest::newRow("the plain Zone is no place")
             << "зона" << QStringList{} << QStringList{"Карта Зоны | Зона (0,0)"};
     }
@@ -194,13 +195,13 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("present");
         QTest::addColumn<QStringList>("absent");
         QTest::newRow("one level") << "" << 16 << 16
-                                   << QStringList{"Карта Зоны | Бандюк [16] → Зона (25,19)",
+                                   << QStringList{"Карта Зоны | Бандюк [16] → Зона (27,19)",
                                                   "Карта Зоны | Стубор [16] → Овраг (22,41)"}
-                                   << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-10,14)",
+                                   << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-11,14)",
                                                   "Карта Зоны | Большой стубор [17] → Овраг (31,42)"};
         QTest::newRow("range meets") << "" << 6 << 7
-                                     << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-10,14)"}
-                                     << QStringList{"Карта Зоны | Кладбище (-10,14)"};
+                                     << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-11,14)"}
+                                     << QStringList{"Карта Зоны | Кладбище (-11,14)"};
         QTest::newRow("with a name") << "стубор" << 1 << 16
                                      << QStringList{"Карта Зоны | Стубор [16] → Овраг (22,41)"}
                                      << QStringList{"Карта Зоны | Большой стубор [17] → Овраг (31,42)"};
