@@ -173,6 +173,9 @@ void SearchPanel::refresh()
         auto *group = new QTreeWidgetItem(m_tree, {zoneMapGroup()});
         group->setFirstColumnSpanned(true);
         group->setFlags(Qt::ItemIsEnabled);
+        QFont bold = m_tree->font();
+        bold.setBold(true);
+        group->setFont(0, bold);
         auto *item = new QTreeWidgetItem(group, {QStringLiteral("Клетка"), cellText(cell), QString(),
                                                  ZoneIndex::instance().placeAt(cell)});
         item->setData(0, kTypedCellRole, true);

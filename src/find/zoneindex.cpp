@@ -203,32 +203,38 @@ void ZoneIndex::indexZoneMap()
     m_cells.resize(count);
     QHash<QString, int> names;
     QHash<QString, int> lists;
+    // A cell reads its landmark's text, or its area's; the name and the monsters are the same in every cell of
+    // one landmark or area, so each is split once.
+    QHash<quintptr, std::pair<int, int>> splitOnce;
     ZoneCursor cursor;
     for (int i = 0; i < count; ++i) {
         const QPoint cell = cellOfGrid(QPoint(i % kMapColumns, i / kMapColumns));
         const QPoint c = centreOf(cell);
         const float X = float(c.x());
         const float Y = float(c.y());
-        QString text;
-        if (const Landmarks::Landmark *l = Landmarks::at(X, Y)) {
-            text = Landmarks::mouseMove(*l, X - float(l->left), Y - float(l->top), cursor);
-            m_cells[i].landmark = l->number;
-        } else {
-            text = cursor.Picture_Karta_Zona_MouseMove(X, Y);
+        const Landmarks::Landmark *l = Landmarks::at(X, Y);
+        const ZoneGrid::Region *region = l ? nullptr : ZoneGrid::regionAt(X, Y);
+        m_cells[i].landmark = l ? l->number : 0;
+        const quintptr source = l ? quintptr(l) : quintptr(region);
+        auto known = splitOnce.constFind(source);
+        if (known == splitOnce.cend()) {
+            const QString text = l ? Landmarks::mouseMove(*l, X - float(l->left), Y - float(l->top), cursor)
+                                   : cursor.Picture_Karta_Zona_MouseMove(X, Y);
+            const Split read = split(text);
+            auto name = names.constFind(read.name);
+            if (name == names.cend()) {
+                name = names.insert(read.name, int(m_names.size()));
+                m_names.append(read.name);
+            }
+            auto list = lists.constFind(read.rest);
+            if (list == lists.cend()) {
+                list = lists.insert(read.rest, int(m_lists.size()));
+                m_lists.append(parseMonsters(read.rest));
+            }
+            known = splitOnce.insert(source, {*name, *list});
         }
-        const Split s = split(text);
-        auto name = names.constFind(s.name);
-        if (name == names.cend()) {
-            name = names.insert(s.name, int(m_names.size()));
-            m_names.append(s.name);
-        }
-        m_cells[i].place = *name;
-        auto list = lists.constFind(s.rest);
-        if (list == lists.cend()) {
-            list = lists.insert(s.rest, int(m_lists.size()));
-            m_lists.append(parseMonsters(s.rest));
-        }
-        m_cells[i].monsters = *list;
+        m_cells[i].place = known->first;
+        m_cells[i].monsters = known->second;
     }
 
     // One result per connected stretch of cells sharing a name (the plain Zone is no place), and per stretch
@@ -328,12 +334,23 @@ void ZoneIndex::indexPlaces()
     };
     QHash<QString, bool> done;
 
+    // Places are named as their windows are; two places of one name (the two crypts, the two houses) are told
+    // apart by their cells.
+    QHash<QString, int> named;
+    for (const QString &form : Atlas::builtInForms()) {
+        if (const Atlas::LocationSpec *spec = Atlas::builtInSpec(form))
+            ++named[split(spec->caption).name];
+    }
+
     for (const QString &form : Atlas::builtInForms()) {
         const Atlas::LocationSpec *spec = Atlas::builtInSpec(form);
         if (!spec)
             continue;
         const Split caption = split(spec->caption);
         const QPoint placeCell = caption.cell.value_or(QPoint());
+        const QString placeGroup = named.value(caption.name) > 1
+                                       ? caption.name + QLatin1Char(' ') + cellText(placeCell)
+                                       : caption.name;
 
         Result place;
         place.kind = Kind::Place;
@@ -348,7 +365,7 @@ void ZoneIndex::indexPlaces()
             Result r;
             r.kind = Kind::Action;
             r.title = item.caption.trimmed();
-            r.group = caption.name;
+            r.group = placeGroup;
             r.groupOrder = groupOrder(r.group);
             r.cell = placeCell;
             r.form = form;
@@ -386,7 +403,7 @@ void ZoneIndex::indexPlaces()
                 Atlas::CellState scratch;
                 const Split head = split(firstLine(Atlas::hotspotText(h, point.x(), point.y(), scratch)));
 
-                QString group = caption.name;
+                QString group = placeGroup;
                 const Atlas::Area *area = p.areaAt(h.rect.topLeft() + point);
                 if (floors > 1)
                     group += QStringLiteral(", этаж ") + QString::number(floor);

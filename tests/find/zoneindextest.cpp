@@ -149,6 +149,11 @@ private Q_SLOTS:
                                      << QStringList{};
         QTest::newRow("not a word's middle")
             << "ертвяк" << QStringList{} << QStringList{"Карта Зоны | Мертвяк [7] → Кладбище (-11,14)"};
+        QTest::newRow("places of one name told apart")
+            << "выход из склепа"
+            << QStringList{"Склеп (-8,13) | Выход из склепа (-8,13)",
+                           "Склеп (-8,17) | Выход из склепа (-8,17)"}
+            << QStringList{};
         QTest::newRow("the plain Zone is no place")
             << "зона" << QStringList{} << QStringList{"Карта Зоны | Зона (0,0)"};
     }
