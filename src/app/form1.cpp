@@ -70,7 +70,7 @@ Form1::Form1(const Environment &env, QWidget *parent)
     auto *search = new Find::SearchPanel(m_mapPage);
     auto *find = new QShortcut(QKeySequence::Find, this);
     connect(find, &QShortcut::activated, this, [this, search] {
-        showPage(1); // "Карта Зоны"
+        showPage(PageMap);
         search->focusSearch();
     });
 
