@@ -12,7 +12,6 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QWheelEvent>
-
 #include <algorithm>
 
 namespace {
