@@ -122,6 +122,8 @@ SearchPanel::SearchPanel(MapPage *page) : QFrame(page), m_page(page), m_navigato
     m_field->installEventFilter(this);
     m_tree->installEventFilter(this);
 
+    m_count->hide();
+    m_tree->hide();
     if (QWidget *frame = m_navigator->picture()->parentWidget()) {
         frame->installEventFilter(this);
         placeOver(frame);
@@ -138,9 +140,10 @@ void SearchPanel::focusSearch()
 void SearchPanel::placeOver(const QWidget *frame)
 {
     // The panel stands in the map's top-right corner, over the map, never wider than the map itself.
+    // Until something is asked, only the field and the level filter cover the map.
     const QRect f = frame->geometry();
     const int width = qMin(kWidth, f.width() - 2 * kMargin);
-    const int height = qMin(f.height() - 2 * kMargin, 440);
+    const int height = qMin(f.height() - 2 * kMargin, m_tree->isHidden() ? sizeHint().height() : 440);
     setGeometry(f.right() - kMargin - width + 1, f.top() + kMargin, qMax(width, 0), qMax(height, 0));
     raise();
 }
@@ -163,6 +166,13 @@ void SearchPanel::refresh()
     const std::optional<Levels> levels = range();
     m_show->setEnabled(levels.has_value());
     updateShading();
+    const bool asked = levels || !m_field->text().trimmed().isEmpty();
+    if (asked == m_tree->isHidden()) {
+        m_count->setVisible(asked);
+        m_tree->setVisible(asked);
+        layout()->activate();
+        placeOver(m_navigator->picture()->parentWidget());
+    }
 
     if (m_typedCell) {
         const QPoint cell = *m_typedCell;

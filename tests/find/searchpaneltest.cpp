@@ -183,6 +183,22 @@ private Q_SLOTS:
         }
     }
 
+    // Until something is asked only the field and the level filter lie over the map.
+    void panelCoversTheMapOnlyWhenAsked()
+    {
+        auto *tree = control("Tree_Results");
+        const int compact = m_panel->height();
+        QVERIFY(!tree->isVisible());
+        QVERIFY(compact < 120);
+        search(QStringLiteral("город"));
+        QVERIFY(tree->isVisible());
+        QVERIFY(m_panel->height() > compact + 200);
+        QCOMPARE(m_panel->geometry().right(), control("Frame5_ForRictureMap")->geometry().right() - 8);
+        search(QString());
+        QVERIFY(!tree->isVisible());
+        QCOMPARE(m_panel->height(), compact);
+    }
+
     void emptyResultSaysSo()
     {
         search(QStringLiteral("дракон"));
