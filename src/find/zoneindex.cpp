@@ -336,10 +336,10 @@ void ZoneIndex::indexPlaces()
 
     // Places are named as their windows are; two places of one name (the two crypts, the two houses) are told
     // apart by their cells.
-    QHash<QString, int> named;
+    QHash<QString, int> sharing;
     for (const QString &form : Atlas::builtInForms()) {
         if (const Atlas::LocationSpec *spec = Atlas::builtInSpec(form))
-            ++named[split(spec->caption).name];
+            ++sharing[split(spec->caption).name];
     }
 
     for (const QString &form : Atlas::builtInForms()) {
@@ -348,7 +348,7 @@ void ZoneIndex::indexPlaces()
             continue;
         const Split caption = split(spec->caption);
         const QPoint placeCell = caption.cell.value_or(QPoint());
-        const QString placeGroup = named.value(caption.name) > 1
+        const QString placeGroup = sharing.value(caption.name) > 1
                                        ? caption.name + QLatin1Char(' ') + cellText(placeCell)
                                        : caption.name;
 
@@ -359,7 +359,12 @@ void ZoneIndex::indexPlaces()
         place.cell = placeCell;
         place.form = form;
         place.keys = keysOf(place.title, QString());
-        m_results.append(place);
+        // A place whose landmark already bears its name (the ant hill) is found once.
+        const bool named = std::any_of(m_results.cbegin(), m_results.cend(), [&place](const Result &r) {
+            return r.kind == Kind::Landmark && r.title == place.title && r.cell == place.cell;
+        });
+        if (!named)
+            m_results.append(place);
 
         for (const Atlas::MenuItem &item : spec->items) {
             Result r;

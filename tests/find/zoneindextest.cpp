@@ -176,6 +176,20 @@ private Q_SLOTS:
         }
     }
 
+    // Each thing is found once: no two results of one group share their title, home and cell.
+    void noResultTwice()
+    {
+        QSet<QString> seen;
+        QStringList twice;
+        for (const Result &r : ZoneIndex::instance().results()) {
+            const QString d = describe(r);
+            if (seen.contains(d))
+                twice.append(d);
+            seen.insert(d);
+        }
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join('\n')));
+    }
+
     void nothingFound()
     {
         QVERIFY(found(QString()).isEmpty());
