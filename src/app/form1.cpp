@@ -6,6 +6,7 @@
 #include "app/windowlayout.h"
 #include "calc/professionspage.h"
 #include "clans/clanpage.h"
+#include "find/searchpanel.h"
 #include "map/mappage.h"
 #include "platform/clock.h"
 #include "platform/companions.h"
@@ -64,6 +65,14 @@ Form1::Form1(const Environment &env, QWidget *parent)
         },
         QStringLiteral("Профессии"));
     connect(m_tabs, &TabControl::pageChanged, this, &Form1::SSTab1_Click);
+
+    // Ctrl+F from anywhere in the window opens the map page's search.
+    auto *search = new Find::SearchPanel(m_mapPage);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this, search] {
+        showPage(PageMap);
+        search->focusSearch();
+    });
 
     // Ctrl+Tab walks the pages, as in any tabbed window.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);

@@ -5,7 +5,9 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
@@ -172,6 +174,20 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
     watch(m_label, m_spec.infoReaction);
 
     setInfoText(m_spec.kind == Kind::ActionMenu ? promptText() : QString());
+
+    m_cell = cellIn(m_spec.caption).value_or(QPoint());
+    auto *copy = new QAction(QStringLiteral("Копировать координаты"), this);
+    copy->setObjectName(QStringLiteral("Action_CopyCell"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &LocationWindow::copyCell);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void LocationWindow::copyCell() const
+{
+    QGuiApplication::clipboard()->setText(cellText(m_cell));
 }
 
 void LocationWindow::watch(QWidget *control, Reaction reaction, const QString &sentence)
@@ -192,6 +208,8 @@ void LocationWindow::setInfoText(const QString &text)
 void LocationWindow::hotspotMouseMove(const Hotspot &hotspot, int x, int y)
 {
     setInfoText(hotspotText(hotspot, x, y, m_state));
+    if (const std::optional<QPoint> cell = cellIn(m_info))
+        m_cell = *cell;
 }
 
 void LocationWindow::pictureMouseMove(const LocationPicture *picture, int x, int y)

@@ -55,6 +55,10 @@ public:
     QString infoText() const { return m_info; }
     void setInfoText(const QString &text);
     Atlas::CellState state() const { return m_state; }
+    // The cell last named by a hotspot under the pointer, at first the place's own; Ctrl+C and the context menu's
+    // "Копировать координаты" put it on the clipboard as "(x,y)".
+    QPoint currentCell() const { return m_cell; }
+    void copyCell() const;
 
     LocationPicture *picture(int index) const { return m_pictures.value(index); }
     QLabel *menuItem(int index) const { return m_items.value(index); }
@@ -84,6 +88,7 @@ private:
 
     const Atlas::LocationSpec m_spec;
     Atlas::CellState m_state;
+    QPoint m_cell;
     QString m_info;
     QGroupBox *m_frame = nullptr;
     QLabel *m_label = nullptr;

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
@@ -69,7 +70,12 @@ void MapPage::applyLayout(int frameWidth, int frameHeight, int vscrollLeft, int 
 
 void MapPage::setReadout(const QString &text)
 {
+    if (text == Label_Koord->text())
+        return;
     Label_Koord->setText(text);
+    // A screen reader announces the readout whenever it names another cell.
+    QAccessibleEvent changed(Label_Koord, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MapPage::Picture_Karta_Zona_MouseMove(int Button, float X, float Y)

@@ -178,6 +178,17 @@ private Q_SLOTS:
         QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageClans));
     }
 
+    void ctrlFOpensTheSearchFromAnyPage()
+    {
+        Form1 &w = load();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F,
+                        Qt::ControlModifier);
+        QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageMap));
+        QCOMPARE(QApplication::focusWidget(), control("Text_Search"));
+    }
+
     void mapLayoutFollowsTheScreen_data()
     {
         QTest::addColumn<int>("width");
