@@ -1,5 +1,6 @@
 #include "calc/form_oryzie.h"
 
+#include "calc/numberedit.h"
 #include "calc/weaponstats.h"
 #include "platform/companions.h"
 
@@ -26,7 +27,7 @@ Form_Oryzie::Form_Oryzie(const QString &levelText, QLabel *effectLine)
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(WeaponStats::kSumLength);
+    NumberEdit::limitTyping(Text1, WeaponStats::kSumLength);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFixedWidth(60);
 
@@ -59,7 +60,7 @@ void Form_Oryzie::Form_Load(const QString &levelText)
 void Form_Oryzie::Command1_Click()
 {
     const WeaponStats::Confirmation result = WeaponStats::confirm(Text1->text());
-    Text1->setText(result.sumText);
+    NumberEdit::writeBack(Text1, result.sumText);
     if (!result.effectLine)
         return;
     if (m_effectLine)

@@ -1,6 +1,7 @@
 #include "calc/professionspage.h"
 
 #include "calc/form_oryzie.h"
+#include "calc/numberedit.h"
 #include "platform/messagebox.h"
 
 #include <QButtonGroup>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +24,8 @@ const QString kLevelTip = QStringLiteral(" Уровень вещи ");
 const QString kProfessionPrompt = QStringLiteral("Выберите вашу профессию ");
 const QString kMasteryPrompt = QStringLiteral("Введите ваше профессиональное мастерство");
 const QString kCalculate = QStringLiteral("Расчитать");
+const QString kCopy = QStringLiteral("Копировать");
+const QString kCopied = QStringLiteral("Скопировано");
 // The tab strip lies over the top of the page.
 constexpr int kTabStripHeight = 25;
 
@@ -37,7 +41,7 @@ QLineEdit *makeField(const QString &name, const QString &text, int maxLength, in
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
-    field->setMaxLength(maxLength);
+    NumberEdit::limitTyping(field, maxLength);
     field->setText(text);
     field->setFixedWidth(width);
     return field;
@@ -130,7 +134,14 @@ ProfessionsPage::ProfessionsPage(QWidget *parent) : QWidget(parent)
     for (QLabel *line : {Label66, Label104})
         line->setMinimumHeight(QFontMetrics(line->font()).height());
 
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Копировать"), this);
+    Command3 = makeButton(QStringLiteral("Command3"), kCopy, this);
+    // Wide enough for the word it shows for a moment after copying.
+    Command3->setMinimumWidth(
+        qMax(Command3->minimumWidth(), Command3->fontMetrics().horizontalAdvance(kCopied) + 24));
+    m_copiedShown = new QTimer(this);
+    m_copiedShown->setSingleShot(true);
+    m_copiedShown->setInterval(1500);
+    connect(m_copiedShown, &QTimer::timeout, this, [this] { Command3->setText(kCopy); });
     Command3->setToolTip(
         QStringLiteral(" Копировать в буфер обмена обмена информацию о необходимых ресурсах "));
     // Hidden until the first calculation; its place stays reserved so the page does not move when it appears.
@@ -345,8 +356,8 @@ void ProfessionsPage::Command1_Click()
     const auto profession = Crafting::UpgradeProfession(qMax(0, m_upgradeGroup->checkedId()));
     const Crafting::Outcome out = Crafting::calculateUpgrade(m_calculator, profession, Combo1->currentIndex(),
                                                              Text1->text(), Text2->text());
-    Text1->setText(out.masteryText);
-    Text2->setText(out.levelText);
+    NumberEdit::writeBack(Text1, out.masteryText);
+    NumberEdit::writeBack(Text2, out.levelText);
     Label65->setText(out.chanceLine);
     if (out.resourceLine)
         Label66->setText(*out.resourceLine);
@@ -363,8 +374,8 @@ void ProfessionsPage::Command2_Click()
     const Crafting::Outcome out =
         Crafting::calculateCreation(m_calculator, profession, Combo2->currentIndex(), Combo3->currentIndex(),
                                     Text3->text(), Text4->text());
-    Text3->setText(out.masteryText);
-    Text4->setText(out.levelText);
+    NumberEdit::writeBack(Text3, out.masteryText);
+    NumberEdit::writeBack(Text4, out.levelText);
     Label104->clear();
     Label65->setText(out.chanceLine);
     if (out.resourceLine)
@@ -381,6 +392,9 @@ void ProfessionsPage::Command3_Click()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(Label66->text());
+    // The button says for a moment that it copied.
+    Command3->setText(kCopied);
+    m_copiedShown->start();
 }
 
 void ProfessionsPage::openWeaponStatWindow()

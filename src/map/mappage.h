@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -39,6 +40,7 @@ protected:
 
 private:
     void setReadout(const QString &text);
+    void followRestingPointer();
 
     QLabel *Label_Koord;
     QFrame *Frame5_ForRictureMap;
@@ -48,4 +50,7 @@ private:
 
     ZoneCursor m_cursor;
     std::unique_ptr<LocationWindows> m_windows;
+    // The pointer's place in the viewport while it rests over the map, in pixels of the viewport.
+    std::optional<QPoint> m_restingPointer;
+    bool m_panning = false;
 };

@@ -1,5 +1,6 @@
 #include "map/mappage.h"
 
+#include "app/windowlayout.h"
 #include "atlas/locationwindow.h"
 #include "platform/twips.h"
 #include "support/seams.h"
@@ -139,6 +140,78 @@ private Q_SLOTS:
                           Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(picture(), &wheel);
         QCOMPARE(control<QScrollBar>("VScroll2")->value(), 3250);
+    }
+
+    // Screens whose map viewport is smaller than the designed reach assumes: the bars reach exactly the map's far
+    // edges, so the last column and row can be brought under the pointer. A large screen keeps the designed maxima.
+    void everyCellInReach_data()
+    {
+        QTest::addColumn<QSize>("window"); // the main window's outer size in the map layout, pixels
+        QTest::addColumn<int>("hMax");
+        QTest::addColumn<int>("vMax");
+        QTest::newRow("1366 x 768, 30-pixel panel") << QSize(1366, 738) << 10440 << 24555;
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << 10470 << 24825;
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << 14310 << 26625;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 10440 << 20250;
+    }
+    void everyCellInReach()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, hMax);
+        QFETCH(int, vMax);
+        const WindowLayout::MapLayout l = WindowLayout::mapLayout(int(Twips::fromPixels(window.width())),
+                                                                  int(Twips::fromPixels(window.height())));
+        m_page->resize(Twips::size(l.tabWidth, l.tabHeight));
+        m_page->applyLayout(l.frameWidth, l.frameHeight, l.vscrollLeft, l.hscrollTop);
+        auto *h = control<QScrollBar>("HScroll1");
+        auto *v = control<QScrollBar>("VScroll2");
+        QCOMPARE(h->maximum(), hMax);
+        QCOMPARE(v->maximum(), vMax);
+        h->setValue(h->maximum());
+        v->setValue(v->maximum());
+
+        // The map's last pixel lies in the viewport, and pointing at it names the last cell.
+        const QPoint corner(picture()->width() - 1, picture()->height() - 1);
+        QVERIFY(control("Frame5_ForRictureMap")->rect().contains(picture()->mapToParent(corner)));
+        send(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(readout(), QStringLiteral("Зона (36,46)     "));
+
+        // A left-button drag far past the edge pans to the maximum in force.
+        send(QEvent::MouseMove, corner + QPoint(2000, 2000), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(h->value(), hMax);
+        QCOMPARE(v->value(), vMax);
+    }
+
+    // The map scrolls under a pointer resting over it: the readout names the cell now under the pointer.
+    void readoutFollowsAScrollUnderTheRestingPointer_data()
+    {
+        QTest::addColumn<QString>("scroll");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("wheel") << "wheel" << QStringLiteral("Зона (-21,-19)     ");
+        QTest::newRow("shift+wheel") << "shift+wheel" << QStringLiteral("Зона (-20,-20)     ");
+        QTest::newRow("bar") << "bar" << QStringLiteral("Зона (-21,-19)     ");
+        QTest::newRow("pointer gone") << "leave" << QStringLiteral("Зона (-21,-20)     ");
+    }
+    void readoutFollowsAScrollUnderTheRestingPointer()
+    {
+        QFETCH(QString, scroll);
+        QFETCH(QString, expected);
+        const QPoint rest(100, 100);
+        send(QEvent::MouseMove, rest, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(readout(), QStringLiteral("Зона (-21,-20)     "));
+        if (scroll == QLatin1String("bar") || scroll == QLatin1String("leave")) {
+            if (scroll == QLatin1String("leave")) {
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(picture(), &leave);
+            }
+            control<QScrollBar>("VScroll2")->setValue(751);
+        } else {
+            const bool sideways = scroll == QLatin1String("shift+wheel");
+            QWheelEvent wheel(rest, picture()->mapToGlobal(rest), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              sideways ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(picture(), &wheel);
+        }
+        QCOMPARE(readout(), expected);
     }
 
     void townTooltip()

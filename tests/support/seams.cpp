@@ -1,6 +1,10 @@
 #include "support/seams.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QMenu>
+#include <QTest>
 
 MessageBoxSpy::MessageBoxSpy()
 {
@@ -43,4 +47,21 @@ TempEnvironment::TempEnvironment()
     env.lockDir = m_dir.filePath(QStringLiteral("run"));
     env.programDir = m_dir.filePath(QStringLiteral("program"));
     env.programPath = env.programDir + QStringLiteral("/Brelk.exe");
+}
+
+QString copyAddressFromContextMenu(QWidget *label)
+{
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(label, Qt::RightButton);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return QStringLiteral("no context menu");
+    const QList<QAction *> actions = menu->actions();
+    if (actions.size() != 1 || actions.front()->text() != QStringLiteral("Копировать адрес")) {
+        menu->close();
+        return QStringLiteral("not the copy menu");
+    }
+    actions.front()->trigger();
+    menu->close();
+    return QGuiApplication::clipboard()->text();
 }
