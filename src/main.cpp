@@ -2,7 +2,6 @@
 #include "platform/appearance.h"
 
 #include <QApplication>
-
 #include <vector>
 
 int main(int argc, char *argv[])

@@ -4,6 +4,7 @@
 #include "app/gamepage.h"
 #include "app/tabcontrol.h"
 #include "app/windowlayout.h"
+#include "atlas/locationwindow.h"
 #include "calc/professionspage.h"
 #include "clans/clanpage.h"
 #include "map/mappage.h"
@@ -52,6 +53,7 @@ Form1::Form1(const Environment &env, QWidget *parent)
     m_mapPage = new MapPage;
     m_tabs->addPage(m_gamePage, QStringLiteral("Об игре"));
     m_tabs->addPage(m_mapPage, QStringLiteral("Карта Зоны"));
+    m_mapPage->locationWindows().setSettingsRoot(m_env.settingsRoot);
     // The clan and calculator pages are made when first shown: the window opens on the first page, and a page
     // never looked at costs nothing. The calculator starts on the first profession of each side, as it would
     // had it been made with the window.

@@ -2,6 +2,7 @@
 
 #include "calc/numberedit.h"
 #include "calc/weaponstats.h"
+#include "platform/closekeys.h"
 #include "platform/companions.h"
 
 #include <QIcon>
@@ -45,6 +46,7 @@ Form_Oryzie::Form_Oryzie(const QString &levelText, QLabel *effectLine)
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     setFixedSize(340, 130);
 
+    closeOnEscapeAndCtrlW(this);
     TrayCompanions::add(this);
     Form_Load(levelText);
     Text1->setFocus();

@@ -3,6 +3,7 @@
 #include "calc/form_oryzie.h"
 #include "calc/numberedit.h"
 #include "platform/messagebox.h"
+#include "platform/placement.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -401,9 +403,16 @@ void ProfessionsPage::openWeaponStatWindow()
 {
     if (!m_oryzie) {
         m_oryzie = new Form_Oryzie(Text2->text(), Label104);
-        // Over the middle of the main window, where the player is looking.
-        const QRect over = window()->frameGeometry();
-        m_oryzie->move(over.center() - QPoint(m_oryzie->width() / 2, m_oryzie->height() / 2));
+        // Beside the main window, where the player is looking, and never over the fields and buttons it is about.
+        const QWidget *main = window();
+        const QSize frame = m_oryzie->size() + (main->frameGeometry().size() - main->size());
+        QList<QRect> keepClear;
+        for (const QWidget *w : {static_cast<QWidget *>(Frame2), static_cast<QWidget *>(Frame3),
+                                 static_cast<QWidget *>(Command3)})
+            keepClear << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        const QScreen *screen = main->screen();
+        const QRect area = screen ? screen->availableGeometry() : main->frameGeometry();
+        m_oryzie->move(Placement::beside(frame, main->frameGeometry(), keepClear, area));
     }
     m_oryzie->show();
     m_oryzie->raise();

@@ -100,8 +100,9 @@ void MapPage::Image_DblClick(const Landmarks::Landmark &landmark)
     case Landmarks::Action::None:
         break;
     case Landmarks::Action::OpenWindow:
-        // A place whose data is not in this program opens nothing.
-        m_windows->open(l.formName);
+        // A place whose data is not in this program opens nothing. A window opens beside the landmark that was
+        // double-clicked (its part in the viewport), clear of the readout line.
+        m_windows->open(l.formName, globalRect(landmark), {globalRect(Label_Koord)});
         break;
     case Landmarks::Action::Message: {
         const Landmarks::Message &m = Landmarks::message(l.message);
@@ -109,6 +110,19 @@ void MapPage::Image_DblClick(const Landmarks::Landmark &landmark)
         break;
     }
     }
+}
+
+QRect MapPage::globalRect(const QWidget *widget) const
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QRect MapPage::globalRect(const Landmarks::Landmark &landmark) const
+{
+    const QRect onPicture = Twips::rect(landmark.left, landmark.top, landmark.width, landmark.height);
+    const QRect inView = onPicture.translated(Picture_Karta_Zona->pos()) & Frame5_ForRictureMap->rect();
+    const QRect shown = inView.isEmpty() ? onPicture.translated(Picture_Karta_Zona->pos()) : inView;
+    return shown.translated(Frame5_ForRictureMap->mapToGlobal(QPoint(0, 0)));
 }
 
 void MapPage::HScroll1_Change()

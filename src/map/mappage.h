@@ -41,6 +41,9 @@ protected:
 private:
     void setReadout(const QString &text);
     void followRestingPointer();
+    // Where a control or a landmark stands on the screen, in pixels; a landmark by its part in the viewport.
+    QRect globalRect(const QWidget *widget) const;
+    QRect globalRect(const Landmarks::Landmark &landmark) const;
 
     QLabel *Label_Koord;
     QFrame *Frame5_ForRictureMap;

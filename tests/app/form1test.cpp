@@ -171,7 +171,8 @@ private Q_SLOTS:
         Form1 &w = load();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(menuKey.toUpper().at(0).unicode()), menuKey, Qt::AltModifier);
+        QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(menuKey.toUpper().at(0).unicode()), menuKey,
+                            Qt::AltModifier);
         auto *opened = w.findChild<QMenu *>(menu);
         QTRY_VERIFY(opened->isVisible());
         if (menu != QLatin1String("mnu_Help")) {

@@ -68,9 +68,8 @@ private Q_SLOTS:
                                       << "1E+15";
         QTest::newRow("E form small") << "1e-5" << 1e-5 << "1E-05"
                                       << "1E-05";
-        QTest::newRow("fifteen digits")
-            << "1234567890123456" << 1234567890123456.0 << "1,23456789012346E+15"
-            << "1.23456789012346E+15";
+        QTest::newRow("fifteen digits") << "1234567890123456" << 1234567890123456.0 << "1,23456789012346E+15"
+                                        << "1.23456789012346E+15";
         QTest::newRow("hex 16-bit") << "&HFFFF" << -1.0 << "-1"
                                     << "-1";
         QTest::newRow("hex lower case") << "&h7f" << 127.0 << "127"

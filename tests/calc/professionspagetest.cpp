@@ -173,13 +173,25 @@ private Q_SLOTS:
         QTest::addColumn<QString>("masteryShown");
         QTest::addColumn<QString>("levelShown");
         QTest::addColumn<QString>("chance");
-        QTest::newRow("point mastery") << "62.75" << "1" << "62,75" << "1"
+        QTest::newRow("point mastery") << "62.75"
+                                       << "1"
+                                       << "62,75"
+                                       << "1"
                                        << "Вероятность улучшить эту вещь составляет 62,8%";
-        QTest::newRow("point level") << "50" << "1.5" << "50" << "1,5"
+        QTest::newRow("point level") << "50"
+                                     << "1.5"
+                                     << "50"
+                                     << "1,5"
                                      << "Вероятность улучшить эту вещь составляет 30,3%";
-        QTest::newRow("comma level") << "50" << "1,5" << "50" << "1,5"
+        QTest::newRow("comma level") << "50"
+                                     << "1,5"
+                                     << "50"
+                                     << "1,5"
                                      << "Вероятность улучшить эту вещь составляет 30,3%";
-        QTest::newRow("longer than typed") << "1e8" << "1e3" << "100000000" << "1000"
+        QTest::newRow("longer than typed") << "1e8"
+                                           << "1e3"
+                                           << "100000000"
+                                           << "1000"
                                            << "Вероятность улучшить эту вещь составляет 4%";
     }
     void calculatingTwiceGivesTheSameLines()
@@ -314,6 +326,25 @@ private Q_SLOTS:
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         QCOMPARE(line("Label104"), QStringLiteral("Эффект: улучшаемая характеристика увеличится на 101"));
         QTRY_VERIFY(!window);
+    }
+
+    // Esc and Ctrl+W close the stat window as its close box does: nothing is written.
+    void closeKeysCloseTheStatWindow_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeyCombination(Qt::CTRL | Qt::Key_W);
+    }
+    void closeKeysCloseTheStatWindow()
+    {
+        QFETCH(QKeyCombination, keys);
+        type("Text2", QStringLiteral("5"));
+        click(button("Command1"));
+        QPointer<Form_Oryzie> window = m_page->weaponStatWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, keys.key(), keys.keyboardModifiers());
+        QTRY_VERIFY(!window);
+        QCOMPARE(line("Label104"), QString());
     }
 
     void statWindowWithoutAPrefillWaitsForANumber()

@@ -2,6 +2,7 @@
 
 #include "app/windowlayout.h"
 #include "atlas/locationwindow.h"
+#include "platform/settingsstore.h"
 #include "platform/twips.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
@@ -10,6 +11,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -253,6 +255,83 @@ private Q_SLOTS:
         QVERIFY(bana->isVisible());
         QCOMPARE(m_page->findChildren<LocationWindow *>().size(), 1);
         QVERIFY(spy.shown.isEmpty());
+    }
+
+    // The bath house's window: a tool window of the map's window, beside the house, clear of the house and of
+    // the readout line, inside the screen's free area.
+    LocationWindow *openBathHouse()
+    {
+        bringIntoView(8160, 10560);
+        doubleClick(picture(), at(8200, 10600));
+        return m_page->locationWindows().existing(QStringLiteral("Form_Bana"));
+    }
+    QRect onScreen(QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+    QRect bathHouseOnScreen()
+    {
+        return QRect(picture()->mapToGlobal(at(8160, 10560)), Twips::size(480, 480));
+    }
+
+    void placeWindowOpensBesideItsLandmark()
+    {
+        LocationWindow *bana = openBathHouse();
+        QVERIFY(bana && bana->isVisible());
+        QCOMPARE(bana->windowType(), Qt::Tool);
+        QCOMPARE(bana->parentWidget(), m_page.get());
+        const QRect frame = bana->frameGeometry();
+        QVERIFY(bana->screen()->availableGeometry().contains(frame));
+        QVERIFY(!frame.intersects(bathHouseOnScreen()));
+        QVERIFY(!frame.intersects(onScreen(control("Label_Koord"))));
+    }
+
+    void closeKeysClosePlaceWindows_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeyCombination(Qt::CTRL | Qt::Key_W);
+    }
+    void closeKeysClosePlaceWindows()
+    {
+        QFETCH(QKeyCombination, keys);
+        LocationWindow *bana = openBathHouse();
+        // The test platform does not give a tool window the focus as a window manager does.
+        QApplication::setActiveWindow(bana);
+        QCOMPARE(QApplication::activeWindow(), bana);
+        QTest::keyClick(bana, keys.key(), keys.keyboardModifiers());
+        QVERIFY(!bana->isVisible());
+    }
+
+    // Where the player leaves a window is where it opens again, in this run and the next; a stored position
+    // that is no position or lies off the screen never strands the window.
+    void placeWindowReopensWhereItWasLeft()
+    {
+        TempEnvironment tmp;
+        Settings::CreateSettingsKey(tmp.env.settingsRoot, Settings::kKeyPath);
+        m_page->locationWindows().setSettingsRoot(tmp.env.settingsRoot);
+        LocationWindow *bana = openBathHouse();
+        const QPoint beside = bana->pos();
+        bana->close();
+        QCOMPARE(openBathHouse()->pos(), beside);
+        bana->move(beside + QPoint(40, 30));
+        bana->close();
+        QCOMPARE(openBathHouse()->pos(), beside + QPoint(40, 30));
+
+        // The next run.
+        const auto nextRun = [&](const QString &stored) {
+            if (!stored.isNull())
+                Settings::WriteSetting(tmp.env.settingsRoot, Settings::kKeyPath,
+                                       QStringLiteral("Form_Bana_Pos"), stored, Settings::TypeString);
+            m_page = std::make_unique<MapPage>();
+            m_page->resize(Twips::size(8895, 9855));
+            m_page->locationWindows().setSettingsRoot(tmp.env.settingsRoot);
+            m_page->show();
+            return openBathHouse()->frameGeometry();
+        };
+        QCOMPARE(nextRun(QString()).topLeft(), beside + QPoint(40, 30));
+        QCOMPARE(nextRun(QStringLiteral("abc")).topLeft(), beside);
+        const QRect area = m_page->screen()->availableGeometry();
+        const QRect stranded = nextRun(QStringLiteral("99999,-500"));
+        QVERIFY(area.contains(stranded));
+        QCOMPARE(stranded.topRight(), area.topRight());
     }
 
     // Double-clicking every landmark: places without data open nothing, boxes show, nothing breaks.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QMenu>
 #include <QTest>
@@ -53,6 +54,10 @@ QString copyAddressFromContextMenu(QWidget *label)
 {
     QGuiApplication::clipboard()->clear();
     QTest::mouseClick(label, Qt::RightButton);
+    // Qt Test's clicks go straight to the widget, past the window that turns a right click into a menu request.
+    const QPoint centre = label->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, label->mapToGlobal(centre));
+    QApplication::sendEvent(label, &request);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!menu)
         return QStringLiteral("no context menu");

@@ -31,7 +31,7 @@ public:
     QStringList targets() const;
 };
 
-// Right-clicks a link label and chooses "Копировать адрес" in the menu that opens; returns what the clipboard
+// Right-clicks a link label, asks it for its menu and chooses "Копировать адрес" in the menu that opens; returns what the clipboard
 // then holds, or a note of what went wrong.
 QString copyAddressFromContextMenu(QWidget *label);
 
