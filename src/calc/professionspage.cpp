@@ -431,6 +431,18 @@ void ProfessionsPage::setDefaultButton(QPushButton *button)
 
 bool ProfessionsPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in an input runs its side's calculation. It is taken here, at the input, rather than when it reaches
+    // the page: under some platform themes (GTK's among them) the frames around the inputs keep the key from
+    // ever getting to the page.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *input = static_cast<QWidget *>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (m_upgradeInputs.contains(input) || m_creationInputs.contains(input))) {
+            pressDefaultButton();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         auto *widget = static_cast<QWidget *>(watched);
         if (m_upgradeInputs.contains(widget))
@@ -447,10 +459,15 @@ void ProfessionsPage::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    pressDefaultButton();
+    event->accept();
+}
+
+void ProfessionsPage::pressDefaultButton()
+{
     // A focused button takes Enter itself, as buttons do on the desktop; elsewhere the default button does.
     auto *focused = qobject_cast<QPushButton *>(focusWidget());
     QPushButton *target = focused && isAncestorOf(focused) ? focused : m_default;
     if (target && target->isVisible() && target->isEnabled())
         target->click();
-    event->accept();
 }

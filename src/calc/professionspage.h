@@ -49,6 +49,7 @@ private:
     QGroupBox *buildUpgradeFrame();
     QGroupBox *buildCreationFrame();
     void setDefaultButton(QPushButton *button);
+    void pressDefaultButton();
     void selectOption(QButtonGroup *group, int index);
     void showCopyButtonOnFirstCalculation();
     void openWeaponStatWindow();
