@@ -11,8 +11,10 @@ export QT_QPA_PLATFORM=offscreen
 e2e_packages="xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi openbox trayer"
 # The calculator's keys are tried under the GTK platform theme as well.
 display_packages="qt6-gtk-platformtheme"
+# The layout check runs clang-format over the sources.
+check_packages="clang-format"
 
-EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $e2e_packages $display_packages" "$here/scripts/setup.sh"
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $e2e_packages $display_packages $check_packages" "$here/scripts/setup.sh"
 cmake --build "$build_dir"
 (cd "$build_dir" && ctest --output-on-failure -j2 "$@")
 
