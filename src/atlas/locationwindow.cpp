@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace Atlas;
@@ -331,7 +332,9 @@ void PlacePositions::remember(const QString &formName, const QPoint &topLeft)
 
 namespace {
 
-// Brings the open place windows back above the main window whenever it is shown again, as after the tray.
+// Brings the open place windows back above the main window when it is shown again, as out of the tray. A window
+// manager forgets whose tool window a window is while its owner is hidden, so they are shown afresh (which tells
+// it again) once it has put the owner back on the screen.
 class OwnerWatch : public QObject
 {
 public:
@@ -341,11 +344,12 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show)
-            m_shown();
+            QTimer::singleShot(kSettle, this, m_shown);
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    static constexpr int kSettle = 250; // milliseconds for the window manager to map the owner
     std::function<void()> m_shown;
 };
 
@@ -361,8 +365,11 @@ void LocationWindows::watchOwner(QWidget *ownerWindow)
         for (const auto &[name, w] : m_windows) {
             if (!w || !w->isVisible())
                 continue;
-            if (w->isMinimized())
-                w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            const QPoint at = w->pos();
+            w->hide();
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            w->move(at);
+            w->show();
             w->raise();
         }
     });

@@ -283,6 +283,18 @@ private Q_SLOTS:
         QVERIFY(!frame.intersects(onScreen(control("Label_Koord"))));
     }
 
+    // The window manager minimises a tool window with its owner; when the owner comes back (out of the tray),
+    // so does the window.
+    void placeWindowComesBackWithTheMainWindow()
+    {
+        LocationWindow *bana = openBathHouse();
+        m_page->hide();
+        bana->setWindowState(Qt::WindowMinimized);
+        m_page->show();
+        QTRY_VERIFY(!bana->isMinimized());
+        QVERIFY(bana->isVisible());
+    }
+
     void closeKeysClosePlaceWindows_data()
     {
         QTest::addColumn<QKeyCombination>("keys");
