@@ -13,8 +13,10 @@ e2e_packages="xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi openbox t
 display_packages="qt6-gtk-platformtheme"
 # The layout check runs clang-format over the sources.
 check_packages="clang-format"
+# The update tests check signatures that Debian's minisign made.
+test_packages="minisign"
 
-EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $e2e_packages $display_packages $check_packages" "$here/scripts/setup.sh"
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $test_packages $e2e_packages $display_packages $check_packages" "$here/scripts/setup.sh"
 cmake --build "$build_dir"
 (cd "$build_dir" && ctest --output-on-failure -j2 "$@")
 

@@ -152,12 +152,13 @@ bool Form1::Form_Load()
     m_tray->setObjectName(QStringLiteral("cTray"));
     connect(m_tray, &TrayIcon::OnIcon, this, &Form1::cTray_OnIcon);
 
-    // 5. A second handbook ends here without a window.
+    // 5. A second handbook has asked the running one to show itself, and ends here without a window.
     m_instance = std::make_unique<SingleInstance>(m_env.lockDir);
     if (m_instance->anotherIsRunning()) {
         Form_Unload();
         return false;
     }
+    connect(m_instance.get(), &SingleInstance::showRequested, this, &Form1::bringBack);
 
     // 6. The window shows its first page; the reminder comes two seconds later. Windows hidden in the tray
     //    must not end the program when the last visible one closes.
@@ -207,6 +208,11 @@ void Form1::restoreFromTray()
     show();
     raise();
     activateWindow();
+}
+
+void Form1::bringBack()
+{
+    restoreFromTray();
 }
 
 void Form1::cTray_OnIcon(qint16 code)

@@ -59,6 +59,10 @@ public:
     void mnu_Readme_Click();
     void mnu_About_Click();
 
+    // Another start of the handbook asked for this one: out of the tray if it is there, raised and active, on the
+    // page it had.
+    void bringBack();
+
     TrayIcon *cTray() const { return m_tray; }
     TabControl *SSTab1() const { return m_tabs; }
     QTimer *Timer1() const { return m_timer; }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -110,6 +111,38 @@ private Q_SLOTS:
         QVERIFY(!second.Form_Load());
         QVERIFY(!second.isVisible());
         QVERIFY(!second.cTray()->isShown());
+    }
+
+    // A player who starts the handbook again while it sits in the tray gets the running one back, on the page it
+    // had; the second process ends without a window of its own.
+    void aSecondStartBringsTheRunningOneBack()
+    {
+        Form1 &w = load();
+        w.SSTab1()->setCurrentIndex(Form1::PageClans);
+        w.showMinimized();
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(w.cTray()->isShown());
+
+        QFile::setPermissions(m_tmp->env.lockDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tmp->env.lockDir);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tmp->env.settingsRoot);
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QStringLiteral(BRELK_EXE), {});
+        QVERIFY(second.waitForStarted());
+        // This process runs the first handbook, so it keeps its events flowing while the second asks it.
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 15000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.isMinimized());
+        QVERIFY(!w.cTray()->isShown());
+        QCOMPARE(w.SSTab1()->currentIndex(), int(Form1::PageClans));
+        QTRY_VERIFY(w.isActiveWindow());
     }
 
     void windowHasTheDesignSizeAndMenus()

@@ -110,9 +110,8 @@ def first_start(h):
     check(settings == expected, f"settings after the first start: {settings}, expected {expected}")
 
 
-@step("a second start ends at once with status 0 and no window")
-def second_start(h):
-    h.ensure_running()
+def start_again(h):
+    """Starts the handbook a second time and waits for that start to end."""
     second = subprocess.Popen([h.program], env=h.env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, start_new_session=True)
     h.procs.started.append(second)
@@ -123,6 +122,12 @@ def second_start(h):
         time.sleep(0.02)
     check(second.returncode == 0, f"a second start ended with status {second.returncode}")
     check(h.app.poll() is None, "the first handbook ended when a second one started")
+
+
+@step("a second start ends at once with status 0 and no window")
+def second_start(h):
+    h.ensure_running()
+    start_again(h)
 
 
 @step("the map page enlarges the window to the screen's free area, the tray's panel left clear")
@@ -302,6 +307,17 @@ def tray_icon(h):
     wait_until(lambda: h.tree.showing(h.main) and h.desktop.viewable(h.window),
                "the window to come back from the tray")
     wait_until(lambda: not h.desktop.tray_windows(h.app.pid), "the tray icon to go")
+
+
+@step("starting the handbook again while it sits in the tray brings the running one back, active")
+def second_start_from_tray(h):
+    h.ensure_running()
+    minimise(h)
+    start_again(h)
+    wait_until(lambda: h.tree.showing(h.main) and h.desktop.viewable(h.window),
+               "a second start to bring the window back from the tray")
+    wait_until(lambda: not h.desktop.tray_windows(h.app.pid), "the tray icon to go")
+    wait_until(lambda: h.desktop.active_window() == h.window, "the window brought back to be active")
 
 
 @step("Выход in the tray menu ends the handbook with status 0")

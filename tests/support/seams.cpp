@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QMenu>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 MessageBoxSpy::MessageBoxSpy()
 {
@@ -69,4 +71,24 @@ QString copyAddressFromContextMenu(QWidget *label)
     actions.front()->trigger();
     menu->close();
     return QGuiApplication::clipboard()->text();
+}
+
+DiskFullAfter::DiskFullAfter(qint64 bytes)
+{
+    // The kernel signals a write past the limit with SIGXFSZ, which ends the process unless it is ignored.
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_softLimit = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DiskFullAfter::~DiskFullAfter()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_softLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_signal);
 }
