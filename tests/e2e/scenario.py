@@ -134,17 +134,25 @@ def second_start(h):
     start_again(h)
 
 
-@step("the map page enlarges the window to the screen")
+@step("the map page enlarges the window to the screen's free area, the tray's panel left clear")
 def map_covers_screen(h):
     h.ensure_running()
     zone = ZoneMap(h)
     if zone.readout.name != "Координаты: -22; -22":
         raise Failure(f"before any pointer move the readout shows {zone.readout.name!r}")
-    screen = (0, 0) + SCREEN
+    area = h.desktop.work_area()
+    check(area[3] < SCREEN[1], f"the tray's panel leaves the work area {area}: it reserves no room")
     try:
-        wait_until(lambda: h.outer() == screen, "the main window to cover the screen", timeout=5)
+        wait_until(lambda: h.outer() == area, "the main window to cover the free area", timeout=5)
     except Failure:
-        raise Failure(f"on the map page the main window with its frame lies at {h.outer()}, not {screen}")
+        raise Failure(f"on the map page the main window with its frame lies at {h.outer()}, not {area}")
+
+
+@step("the main window's class names the program as its menu entry does")
+def window_class(h):
+    h.ensure_running()
+    check(h.desktop.window_class(h.window) == '"brelk", "Brelk"',
+          f"the main window's WM_CLASS is {h.desktop.window_class(h.window)}")
 
 
 @step("map cells, gap strips, cell edges and landmarks give their readouts, with the map scrolled", seconds=90)
