@@ -71,9 +71,6 @@ public:
     UpdateService *updateService() const { return m_update.get(); }
     const Environment &environment() const { return m_env; }
 
-    // The size the window gets for the map page: the screen's, in twips.
-    static QSize screenSizeTwips();
-
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -88,6 +85,8 @@ private:
     void applyNormalLayout();
     void applyMapLayout();
     void refitMapLayout();
+    // The part of the window's screen the map layout fills.
+    QRect mapArea() const;
 
     Environment m_env;
     std::unique_ptr<SingleInstance> m_instance;
