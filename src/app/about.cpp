@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
 about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -53,6 +54,39 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     cmnOk->setGeometry(Twips::rect(1095, 2360, 1215, 375));
     cmnOk->setDefault(true);
     connect(cmnOk, &QPushButton::clicked, this, &about::cmnOk_Click);
+
+    // Centred on the screen, not over the main window (a placed dialog is not moved over its parent).
+    centreOnScreen();
+}
+
+void about::centreOnScreen()
+{
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+void about::centreOnceFramed()
+{
+    if (m_centreWhenFramed && isVisible() && frameGeometry() != geometry()) {
+        m_centreWhenFramed = false;
+        centreOnScreen();
+    }
+}
+
+void about::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    centreOnceFramed();
+}
+
+void about::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    centreOnceFramed();
 }
 
 void about::Label3_Click()

@@ -155,12 +155,13 @@ bool Form1::Form_Load()
     m_tray->setObjectName(QStringLiteral("cTray"));
     connect(m_tray, &TrayIcon::OnIcon, this, &Form1::cTray_OnIcon);
 
-    // 5. A second handbook ends here without a window.
+    // 5. A second handbook has asked the running one to show itself, and ends here without a window.
     m_instance = std::make_unique<SingleInstance>(m_env.lockDir);
     if (m_instance->anotherIsRunning()) {
         Form_Unload();
         return false;
     }
+    connect(m_instance.get(), &SingleInstance::showRequested, this, &Form1::bringBack);
 
     // 6. The window shows its first page; the reminder comes two seconds later. Windows hidden in the tray
     //    must not end the program when the last visible one closes.
@@ -191,7 +192,6 @@ void Form1::MinimizeToTray()
     // Without a notification area the window stays minimised on the task bar, where it can be brought back.
     if (!TrayIcon::isSystemTrayAvailable())
         return;
-    m_tray->setHwnd(this);
     m_tray->setIcon(windowIcon());
     m_tray->setToolTipText(kTrayTip);
     m_tray->Add();
@@ -212,11 +212,16 @@ void Form1::restoreFromTray()
     activateWindow();
 }
 
+void Form1::bringBack()
+{
+    restoreFromTray();
+}
+
 void Form1::cTray_OnIcon(qint16 code)
 {
-    if (code == 2)
+    if (code == TrayIcon::kLeftButtonUp)
         restoreFromTray();
-    else if (code == 5)
+    else if (code == TrayIcon::kRightButtonUp)
         m_tray->CallPopupMenu(this, m_trayMenu, 2);
 }
 
@@ -252,13 +257,6 @@ void Form1::mnu_Prof_Click()
 {
     restoreFromTray();
     showPage(PageProfessions);
-}
-
-QSize Form1::screenSizeTwips()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
-    return QSize(int(Twips::fromPixels(px.width())), int(Twips::fromPixels(px.height())));
 }
 
 void Form1::applyNormalLayout()

@@ -60,6 +60,10 @@ public:
     void mnu_Readme_Click();
     void mnu_About_Click();
 
+    // Another start of the handbook asked for this one: out of the tray if it is there, raised and active, on the
+    // page it had.
+    void bringBack();
+
     TrayIcon *cTray() const { return m_tray; }
     TabControl *SSTab1() const { return m_tabs; }
     QTimer *Timer1() const { return m_timer; }
@@ -69,9 +73,6 @@ public:
     // Points the update service at another server, before Form_Load (a test build's server on this machine).
     void setUpdateServer(const UpdateServer &server);
     const Environment &environment() const { return m_env; }
-
-    // The size the window gets for the map page: the screen's, in twips.
-    static QSize screenSizeTwips();
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -29,6 +29,8 @@ Form_Oryzie::Form_Oryzie(const QString &levelText, QLabel *effectLine)
     Text1->setMaxLength(WeaponStats::kSumLength);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFixedWidth(60);
+    // A screen reader names the field by the prompt above it.
+    Label1->setBuddy(Text1);
 
     // "ОК" in Cyrillic letters. Not a default button: Enter in the field confirms nothing.
     Command1 = new QPushButton(QStringLiteral("ОК"), this);

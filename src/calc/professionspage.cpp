@@ -61,13 +61,15 @@ QPushButton *makeButton(const QString &name, const QString &caption, QWidget *pa
     return button;
 }
 
-// The profession frame of one side: three option buttons sharing one name, told apart by their index.
-QGroupBox *makeProfessionFrame(const QString &frameName, const QString &optionName,
+// The profession frame of one side: three option buttons sharing one name, told apart by their index. Both
+// sides' frames carry the same caption, so a screen reader hears which side each one serves.
+QGroupBox *makeProfessionFrame(const QString &frameName, const QString &side, const QString &optionName,
                                const QStringList &captions, QButtonGroup *group,
                                QList<QRadioButton *> &options, QWidget *parent)
 {
     auto *frame = new QGroupBox(kProfessionPrompt, parent);
     frame->setObjectName(frameName);
+    frame->setAccessibleName(kProfessionPrompt.trimmed() + QStringLiteral(": ") + side);
     auto *layout = new QVBoxLayout(frame);
     layout->setSpacing(4);
     for (int i = 0; i < captions.size(); ++i) {
@@ -197,7 +199,7 @@ QGroupBox *ProfessionsPage::buildUpgradeFrame()
     auto *frame = new QGroupBox(QStringLiteral("Улучшение вещей"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     Frame1 = makeProfessionFrame(
-        QStringLiteral("Frame1"), QStringLiteral("Option1"),
+        QStringLiteral("Frame1"), QStringLiteral("улучшение вещей"), QStringLiteral("Option1"),
         {QStringLiteral("Оружейник"), QStringLiteral("Портной"), QStringLiteral("Инженер")}, m_upgradeGroup,
         Option1, frame);
     Label11 = makeLabel(QStringLiteral("Label11"), kMasteryPrompt, frame);
@@ -232,7 +234,7 @@ QGroupBox *ProfessionsPage::buildCreationFrame()
     auto *frame = new QGroupBox(QStringLiteral("Создание вещей"), this);
     frame->setObjectName(QStringLiteral("Frame3"));
     Frame4 = makeProfessionFrame(
-        QStringLiteral("Frame4"), QStringLiteral("Option2"),
+        QStringLiteral("Frame4"), QStringLiteral("создание вещей"), QStringLiteral("Option2"),
         {QStringLiteral("Кузнец"), QStringLiteral("Портной (мастер)"), QStringLiteral("Фармацевт")},
         m_creationGroup, Option2, frame);
     Label64 = makeLabel(QStringLiteral("Label64"), kMasteryPrompt, frame);

@@ -89,7 +89,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     description->setWordWrap(true);
     const int width = Twips::toPixels(entry.descriptionWidth);
     description->resize(width, std::max(Twips::toPixels(kLineHeight), description->heightForWidth(width)));
-    if (entry.descriptionLabel == QLatin1String("Label26")) {
+    if (entry.descriptionTipOnRightClick) {
         Label26 = description;
         Label26->installEventFilter(this);
     }

@@ -51,10 +51,9 @@ void UpdateService::reminder(const QDate &lastUpdateDate)
         return;
     m_reminded = true;
 
-    // The program an update replaced is no longer needed, unless it is the very file running now.
-    const QString old = QDir(m_env.programDir).filePath(UpdateFiles::kOldProgram);
-    if (QFileInfo(old).absoluteFilePath() != QFileInfo(m_env.programPath).absoluteFilePath())
-        QFile::remove(old);
+    // The program an update replaced is no longer needed, unless it is the very file running now; an update cut
+    // short is tidied up.
+    ProgramFile::tidy(m_env.programDir, m_env.programPath);
 
     // A date ahead of today counts negative days and asks nothing.
     if (!lastUpdateDate.isValid() || lastUpdateDate.daysTo(Clock::today()) < kReminderDays)

@@ -100,23 +100,26 @@ def normal_and_centred(h, size):
 # The steps ---------------------------------------------------------------------------------------------------
 
 
-@step("the first start shows the main window centred and writes Up_Date, Version and Data_Version")
+@step("the first start shows the main window centred, frame included, and writes Up_Date, Version and Data_Version")
 def first_start(h):
     check(not os.path.exists(h.settings_file()), "the home is not empty")
     h.start()
-    x, _, w, height = h.tree.extents(h.main)
+    _, _, w, height = h.tree.extents(h.main)
     # 9180 twips of client area; the menu bar comes on top of the design's 10125.
     check(w == 612 and height > 675, f"the main window opens at {w} x {height}")
-    check(abs(x + w / 2 - SCREEN[0] / 2) <= 2, f"the main window opens at x = {x}, not centred")
+    # Centred once the window manager has framed it: the frame, title bar included, is centred on both axes.
+    try:
+        wait_until(lambda: normal_and_centred(h, (w, height)), "the framed window to be centred", timeout=5)
+    except Failure:
+        raise Failure(f"the main window lies at {h.tree.extents(h.main)}, framed {h.outer()}: not centred")
     with open(h.settings_file()) as f:
         settings = json.load(f)
     expected = {"Up_Date": datetime.date.today().isoformat(), "Version": "1,3", "Data_Version": "16"}
     check(settings == expected, f"settings after the first start: {settings}, expected {expected}")
 
 
-@step("a second start ends at once with status 0 and no window")
-def second_start(h):
-    h.ensure_running()
+def start_again(h):
+    """Starts the handbook a second time and waits for that start to end."""
     second = subprocess.Popen([h.program], env=h.env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, start_new_session=True)
     h.procs.started.append(second)
@@ -127,6 +130,12 @@ def second_start(h):
         time.sleep(0.02)
     check(second.returncode == 0, f"a second start ended with status {second.returncode}")
     check(h.app.poll() is None, "the first handbook ended when a second one started")
+
+
+@step("a second start ends at once with status 0 and no window")
+def second_start(h):
+    h.ensure_running()
+    start_again(h)
 
 
 @step("the map page enlarges the window to the screen")
@@ -298,6 +307,17 @@ def tray_icon(h):
     wait_until(lambda: h.tree.showing(h.main) and h.desktop.viewable(h.window),
                "the window to come back from the tray")
     wait_until(lambda: not h.desktop.tray_windows(h.app.pid), "the tray icon to go")
+
+
+@step("starting the handbook again while it sits in the tray brings the running one back, active")
+def second_start_from_tray(h):
+    h.ensure_running()
+    minimise(h)
+    start_again(h)
+    wait_until(lambda: h.tree.showing(h.main) and h.desktop.viewable(h.window),
+               "a second start to bring the window back from the tray")
+    wait_until(lambda: not h.desktop.tray_windows(h.app.pid), "the tray icon to go")
+    wait_until(lambda: h.desktop.active_window() == h.window, "the window brought back to be active")
 
 
 @step("Выход in the tray menu ends the handbook with status 0")

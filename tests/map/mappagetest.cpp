@@ -2,6 +2,7 @@
 
 #include "atlas/locationwindow.h"
 #include "platform/twips.h"
+#include "support/gui.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
 
@@ -40,12 +41,7 @@ class MapPageTest : public QObject
         QApplication::sendEvent(picture(), &e);
     }
 
-    // A double-click as the pointer makes it: Qt Test's widget double-click leaves the button down.
-    static void doubleClick(QWidget *w, QPoint pos)
-    {
-        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
-    }
+    static void doubleClick(QWidget *w, QPoint pos) { Gui::doubleClick(w, pos); }
 
 private Q_SLOTS:
     void init()

@@ -1,6 +1,8 @@
 #include "support/seams.h"
 
 #include <QDir>
+#include <csignal>
+#include <sys/resource.h>
 
 MessageBoxSpy::MessageBoxSpy()
 {
@@ -43,4 +45,24 @@ TempEnvironment::TempEnvironment()
     env.lockDir = m_dir.filePath(QStringLiteral("run"));
     env.programDir = m_dir.filePath(QStringLiteral("program"));
     env.programPath = env.programDir + QStringLiteral("/Brelk.exe");
+}
+
+DiskFullAfter::DiskFullAfter(qint64 bytes)
+{
+    // The kernel signals a write past the limit with SIGXFSZ, which ends the process unless it is ignored.
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_softLimit = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DiskFullAfter::~DiskFullAfter()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_softLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_signal);
 }

@@ -42,3 +42,19 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+// A disk that fills up: while it lives, no file this process writes may grow past `bytes`, and a write that
+// would is refused by the kernel (EFBIG), as a full disk refuses one with ENOSPC. Pipes and sockets are not
+// limited, so the test log keeps flowing.
+class DiskFullAfter
+{
+public:
+    explicit DiskFullAfter(qint64 bytes);
+    ~DiskFullAfter();
+    DiskFullAfter(const DiskFullAfter &) = delete;
+    DiskFullAfter &operator=(const DiskFullAfter &) = delete;
+
+private:
+    quint64 m_softLimit;
+    void (*m_signal)(int);
+};
