@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -306,8 +305,8 @@ void UpdateRun::finishUpdate(const std::optional<QByteArray> &readme)
 
     if (readme) {
         // The readme is replaced in one step, or the old one stays.
-        QSaveFile f(m_env.readmePath());
-        if (!f.open(QIODevice::WriteOnly) || f.write(*readme) != readme->size() || !f.commit()) {
+        if (ProgramFile::replaceFile(m_env.programDir, UpdateFiles::kReadme, *readme) !=
+            ProgramFile::Replaced) {
             if (!warning.isEmpty())
                 warning += QLatin1Char(' ');
             warning += QStringLiteral("Не удалось обновить файл Readme.txt.");
