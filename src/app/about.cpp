@@ -44,6 +44,7 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     Label3->setGeometry(Twips::rect(795, 1880, 1815, 255));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setLinkCursor();
+    Label3->setLinkAddress(Links::authorSite());
     QPalette blue = Label3->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label3->setPalette(blue);

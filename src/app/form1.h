@@ -88,6 +88,8 @@ private:
     void applyNormalLayout();
     void applyMapLayout();
     void refitMapLayout();
+    // The part of the window's screen the map layout fills.
+    QRect mapArea() const;
 
     Environment m_env;
     std::unique_ptr<SingleInstance> m_instance;

@@ -2,6 +2,7 @@
 
 #include "clans/clantable.h"
 #include "platform/clicklabel.h"
+#include "platform/scrollbar.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/twips.h"
@@ -52,13 +53,8 @@ ClanPage::ClanPage(QWidget *parent) : QWidget(parent)
     Frame_Klans->setObjectName(QStringLiteral("Frame_Klans"));
     Frame_Klans->setGeometry(Twips::rect(0, 0, 8145, 40515));
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(Twips::rect(8280, 720, 375, 9015));
-    VScroll1->setRange(1, 31450);
-    VScroll1->setSingleStep(250);
-    VScroll1->setPageStep(2500);
-    VScroll1->setValue(1);
+    VScroll1 = ScrollBars::make(Qt::Vertical, QStringLiteral("VScroll1"), Twips::rect(8280, 720, 375, 9015),
+                                1, 31450, this);
     // Connected after the first value is set: the frame stays at Top 0 until the bar is first moved.
     connect(VScroll1, &QScrollBar::valueChanged, this, &ClanPage::VScroll1_Change);
 
@@ -74,6 +70,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     emblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     emblem->setGeometry(Twips::rect(240, entry.top, entry.emblemWidth, 225));
     const QString encyclopedia = entry.encyclopediaLink();
+    emblem->setLinkAddress(encyclopedia);
     connect(emblem, &ClickLabel::clicked, this, [this, encyclopedia] { openLink(encyclopedia); });
 
     QLabel *title = addText(Frame_Klans, entry.titleLabel, entry.title, kTitleLeft, entry.top);
@@ -110,6 +107,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     link->setPalette(blue);
     link->setLinkCursor();
+    link->setLinkAddress(site);
     connect(link, &ClickLabel::clicked, this, [this, site] { openLink(site); });
 }
 

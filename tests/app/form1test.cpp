@@ -11,6 +11,7 @@
 #include "support/seams.h"
 #include "support/testregistry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
@@ -153,10 +154,20 @@ private Q_SLOTS:
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(w.minimumSize(), w.maximumSize());
 
+        // The menus carry access keys; what a screen reader reads is the caption without them.
         QStringList bar;
-        for (QAction *a : w.menuBar()->actions())
-            bar << a->text();
+        QAccessibleInterface *barAccess = QAccessible::queryAccessibleInterface(w.menuBar());
+        for (int i = 0; i < barAccess->childCount(); ++i)
+            bar << barAccess->child(i)->text(QAccessible::Name);
         QCOMPARE(bar, (QStringList{QStringLiteral("Обновление"), QStringLiteral("Справка")}));
+        QStringList items;
+        for (const char *menu : {"mnu_Up1", "mnu_Help"}) {
+            QAccessibleInterface *access = QAccessible::queryAccessibleInterface(w.findChild<QMenu *>(menu));
+            for (int i = 0; i < access->childCount(); ++i)
+                items << access->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("Проверить обновление"), QStringLiteral("ReadMe - файл"),
+                                     QStringLiteral("О программе")}));
         QStringList tray;
         for (QAction *a : w.mnu_Tray()->actions())
             tray << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -176,6 +187,44 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(0x42D), QStringLiteral("э"), Qt::AltModifier);
         QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageClans));
+    }
+
+    void ctrlFOpensTheSearchFromAnyPage()
+    {
+        Form1 &w = load();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F,
+                        Qt::ControlModifier);
+        QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageMap));
+        QCOMPARE(QApplication::focusWidget(), control("Text_Search"));
+    }
+
+    // Alt and a caption's underlined letter open its menu, the item's letter chooses in it.
+    void accessKeysOpenTheMenus_data()
+    {
+        QTest::addColumn<QString>("menuKey");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Обновление") << QStringLiteral("о") << "mnu_Up1";
+        QTest::newRow("Справка") << QStringLiteral("с") << "mnu_Help";
+    }
+    void accessKeysOpenTheMenus()
+    {
+        QFETCH(QString, menuKey);
+        QFETCH(QString, menu);
+        Form1 &w = load();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(menuKey.toUpper().at(0).unicode()), menuKey,
+                            Qt::AltModifier);
+        auto *opened = w.findChild<QMenu *>(menu);
+        QTRY_VERIFY(opened->isVisible());
+        if (menu != QLatin1String("mnu_Help")) {
+            opened->close();
+            return;
+        }
+        QTest::sendKeyEvent(QTest::Click, opened, Qt::Key(0x41E), QStringLiteral("о"), Qt::NoModifier);
+        QTRY_VERIFY(w.aboutWindow() && w.aboutWindow()->isVisible());
     }
 
     void mapLayoutFollowsTheScreen_data()
@@ -205,9 +254,11 @@ private Q_SLOTS:
         QCOMPARE(w.width(), 612);
         // The test screen is 800 x 800 pixels, 12000 twips each way.
         const QRect screen = w.screen()->geometry();
-        QCOMPARE(screen, QRect(0, 0, 800, 800));
+        // The offscreen screen has no panels: the area they leave free is the whole 800 x 800 pixels.
+        const QRect area = w.screen()->availableGeometry();
+        QCOMPARE(area, QRect(0, 0, 800, 800));
         w.SSTab1()->setCurrentIndex(Form1::PageMap);
-        QCOMPARE(w.frameGeometry(), screen);
+        QCOMPARE(w.frameGeometry(), area);
         // The tab control is 11920 x 11895 twips, the viewport 11200 x 9575, the vertical bar at 11320 and the
         // horizontal one at 10670.
         QCOMPARE(w.SSTab1()->size(), QSize(795, 793));
@@ -312,7 +363,7 @@ private Q_SLOTS:
         QVERIFY(!w.isMinimized());
         QVERIFY(!w.cTray()->isShown());
         QCOMPARE(w.SSTab1()->currentIndex(), int(Form1::PageMap));
-        QCOMPARE(w.frameGeometry(), w.screen()->geometry());
+        QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
     }
 
     void withoutATrayMinimisingKeepsTheWindowOnTheTaskBar()
@@ -356,7 +407,7 @@ private Q_SLOTS:
         QVERIFY(!w.cTray()->isShown());
         QCOMPARE(w.SSTab1()->currentIndex(), page);
         if (page == Form1::PageMap)
-            QCOMPARE(w.frameGeometry(), w.screen()->geometry());
+            QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
         else
             QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
     }
@@ -407,6 +458,7 @@ private Q_SLOTS:
             QTest::mouseClick(site, Qt::LeftButton);
             QCOMPARE(shell.targets(), QStringList{Links::authorSite()});
             QCOMPARE(shell.calls[0].window, first.data());
+            QCOMPARE(copyAddressFromContextMenu(site), Links::authorSite());
         }
 
         auto *ok = first->findChild<QPushButton *>(QStringLiteral("сmn_Ok"));

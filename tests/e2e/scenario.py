@@ -20,7 +20,7 @@ import sys
 import threading
 import time
 
-from harness import SCREEN, TWIPS_PER_PIXEL, Failure, check, main, step, wait_until
+from harness import SCREEN, TWIPS_PER_PIXEL, Failure, check, main, note, step, wait_until
 
 FIVE_SPACES = "     "
 GAME_SITE = "https://www.dremmar.example/"
@@ -138,17 +138,25 @@ def second_start(h):
     start_again(h)
 
 
-@step("the map page enlarges the window to the screen")
+@step("the map page enlarges the window to the screen's free area, the tray's panel left clear")
 def map_covers_screen(h):
     h.ensure_running()
     zone = ZoneMap(h)
     if zone.readout.name != "Координаты: -22; -22":
         raise Failure(f"before any pointer move the readout shows {zone.readout.name!r}")
-    screen = (0, 0) + SCREEN
+    area = h.desktop.work_area()
+    check(area[3] < SCREEN[1], f"the tray's panel leaves the work area {area}: it reserves no room")
     try:
-        wait_until(lambda: h.outer() == screen, "the main window to cover the screen", timeout=5)
+        wait_until(lambda: h.outer() == area, "the main window to cover the free area", timeout=5)
     except Failure:
-        raise Failure(f"on the map page the main window with its frame lies at {h.outer()}, not {screen}")
+        raise Failure(f"on the map page the main window with its frame lies at {h.outer()}, not {area}")
+
+
+@step("the main window's class names the program as its menu entry does")
+def window_class(h):
+    h.ensure_running()
+    check(h.desktop.window_class(h.window) == '"brelk", "Brelk"',
+          f"the main window's WM_CLASS is {h.desktop.window_class(h.window)}")
 
 
 @step("map cells, gap strips, cell edges and landmarks give their readouts, with the map scrolled", seconds=90)
@@ -204,6 +212,83 @@ def bath_house(h):
         h.hover(px + X // TWIPS_PER_PIXEL, py + Y // TWIPS_PER_PIXEL, info, text, f"bath house point ({X},{Y})")
     h.hover(*h.tree.centre(info), info, empty, "the information label")
     h.close_window(window, title)
+
+
+@step("a monster searched with Ctrl+F and its result taken: the cell centred, marked and read as by the pointer")
+def search_a_monster(h):
+    h.ensure_running()
+    zone = ZoneMap(h)
+    page = h.page("Карта Зоны")
+    find, at = h.tree.find, h.tree.at
+    # Ctrl+F from the page, the monster's name typed, Enter on the first result.
+    h.desktop.click(*h.tree.centre(zone.readout))
+    h.desktop.key("ctrl+f")
+    field = find(page, "the search field", at.ROLE_TEXT, "Поиск")
+    wait_until(lambda: field.getState().contains(at.STATE_FOCUSED), "the search field to take the keyboard")
+    # xdotool types letters outside the keyboard's layout by remapping a spare key, and a loaded machine has been
+    # seen to lose one; the field is read back and typed again once.
+    for attempt in (1, 2):
+        h.desktop.key("ctrl+a", "BackSpace")
+        h.desktop.type("мертвяк")
+        try:
+            wait_until(lambda: h.tree.text_of(field) == "мертвяк", "the typed name", timeout=3)
+            break
+        except Failure:
+            if attempt == 2:
+                raise Failure(f"the search field reads {h.tree.text_of(field)!r} after typing")
+            note(f"the search field read {h.tree.text_of(field)!r}; typing again")
+    find(page, "the count of results", at.ROLE_LABEL, "Найдено: 12")
+    results = find(page, "the results", name="Результаты поиска")
+    find(results, "the cemetery's result", name="Кладбище")
+    text = "Кладбище (-11,14)" + FIVE_SPACES + "Мертвяк [7]"
+    check(zone.readout.name != text, "test order: the readout already names the cemetery's cell")
+    # A screen reader is told the readout's new text.
+    announced = []
+
+    def on_name(event):
+        try:
+            if event.source.getRole() == at.ROLE_LABEL:
+                announced.append(event.source.name)
+        except Exception as error:  # the library would only print it
+            announced.append(repr(error))
+    kind = "object:property-change:accessible-name"
+    at.Registry.registerEventListener(on_name, kind)
+    try:
+        h.desktop.key("Return")
+        try:
+            wait_until(lambda: zone.readout.name == text, "the readout", timeout=5)
+        except Failure:
+            raise Failure(f"after Enter the readout shows {zone.readout.name!r}, expected {text!r}")
+
+        def heard():
+            context = h.tree.glib.MainContext.default()
+            while context.iteration(False):
+                pass
+            return text in announced
+        try:
+            wait_until(heard, "the readout's announcement", timeout=5)
+        except Failure:
+            raise Failure(f"no name change announced the readout; heard {announced[-5:]!r}")
+    finally:
+        at.Registry.deregisterEventListener(on_name, kind)
+
+    # The mark is outlined around the cell (-11,14), which lies in the viewport.
+    mark = find(page, "the mark", name="Отмечена клетка (-11,14)")
+    px, py, _, _ = h.tree.extents(zone.picture)
+    cx, cy = px + (13 * 32 + 16), py + (37 * 32 + 16)  # grid column 13, row 37: the cell's centre pixel
+    mx, my, mw, mh = h.tree.extents(mark)
+    check(mx < cx - 14 and cx + 14 < mx + mw and my < cy - 14 and cy + 14 < my + mh,
+          f"the mark lies at {(mx, my, mw, mh)}, not around the cell's centre {(cx, cy)}")
+    vx, vy, vw, vh = h.tree.extents(zone.viewport)
+    check(vx <= cx < vx + vw and vy <= cy < vy + vh, f"the cell's centre {(cx, cy)} is out of the viewport")
+    check(zone.picture.getState().contains(at.STATE_FOCUSED), "the map did not take the keyboard")
+
+    # The pointer at the cell's centre reads the very same text; Esc takes the mark away.
+    h.desktop.move(cx, cy)
+    time.sleep(0.3)
+    check(zone.readout.name == text, f"the pointer at the cell's centre reads {zone.readout.name!r}")
+    h.desktop.key("Escape")
+    wait_until(lambda: not h.tree.find_all(page, name="Отмечена клетка (-11,14)"), "the mark to go")
 
 
 @step("leaving the map restores the window's size, centred")

@@ -31,6 +31,10 @@ public:
     QStringList targets() const;
 };
 
+// Right-clicks a link label, asks it for its menu and chooses "Копировать адрес" in the menu that opens; returns what the clipboard
+// then holds, or a note of what went wrong.
+QString copyAddressFromContextMenu(QWidget *label);
+
 // A program directory, settings root and lock directory of its own, removed with it.
 class TempEnvironment
 {
