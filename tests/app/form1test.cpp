@@ -252,9 +252,8 @@ private Q_SLOTS:
         Form1 &w = load();
         const QSize normal = w.frameGeometry().size();
         QCOMPARE(w.width(), 612);
-        // The test screen is 800 x 800 pixels, 12000 twips each way.
-        const QRect screen = w.screen()->geometry();
-        // The offscreen screen has no panels: the area they leave free is the whole 800 x 800 pixels.
+        // The offscreen screen (800 x 800 pixels, 12000 twips each way) has no panels: the area they leave free is
+        // all of it.
         const QRect area = w.screen()->availableGeometry();
         QCOMPARE(area, QRect(0, 0, 800, 800));
         w.SSTab1()->setCurrentIndex(Form1::PageMap);
