@@ -99,14 +99,13 @@ void UpdateRun::fetch(const QString &name, const QString &fileName, qint64 maxBy
                                         : new Downloader::Transfer(url, fileName, options, this);
     m_transfer = transfer;
     connect(transfer, &Downloader::Transfer::progress, this, &UpdateRun::progress);
-    connect(transfer, &Downloader::Transfer::finished, this,
-            [this, transfer, then](Downloader::Status status) {
-                transfer->deleteLater();
-                if (m_transfer == transfer)
-                    m_transfer = nullptr;
-                Q_UNUSED(status);
-                then(transfer);
-            });
+    connect(transfer, &Downloader::Transfer::finished, this, [this, transfer, then] {
+        // The next step reads the transfer's status and data; it goes once that step has run.
+        transfer->deleteLater();
+        if (m_transfer == transfer)
+            m_transfer = nullptr;
+        then(transfer);
+    });
     transfer->start();
 }
 
