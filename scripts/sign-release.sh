@@ -74,7 +74,10 @@ for name in update.txt program.exe Readme.txt; do
   minisign -S -s "$key" -m "$out/$name" -x "$out/$name.minisig" \
     -t "$(printf 'timestamp:%s\tfile:%s\tversion:%s\tdata:%s\texpires:%s' "$now" "$name" "$version" "$data" "$expires")" \
     >/dev/null
-  minisign -V -q -P "$pubkey" -m "$out/$name" -x "$out/$name.minisig" >/dev/null ||
+  if ! minisign -V -q -P "$pubkey" -m "$out/$name" -x "$out/$name.minisig" >/dev/null; then
+    # Signatures no player's program would accept are not left lying where they could be published.
+    rm -f "$out"/*.minisig
     die "$name: the signature does not hold for the build's public key $pubkey (wrong secret key?)"
+  fi
 done
 echo "Signed release $version (data $data, manifest valid to $expires) in $out"

@@ -98,6 +98,12 @@ Form1::Form1(const Environment &env, QWidget *parent)
 
 Form1::~Form1() = default;
 
+void Form1::setUpdateServer(const UpdateServer &server)
+{
+    m_update = std::make_unique<UpdateService>(
+        m_env, this, [this] { mnu_Readme_Click(); }, server);
+}
+
 QAction *Form1::addMenuItem(QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)())
 {
     QAction *action = menu->addAction(caption);

@@ -19,6 +19,7 @@ class SingleInstance;
 class TabControl;
 class TrayIcon;
 class UpdateService;
+struct UpdateServer;
 
 // The handbook's main window: four pages, the menus, the start-up timer and the tray icon that stands in for the
 // window while it is minimised. Loading it starts the program; closing it ends the program.
@@ -69,6 +70,8 @@ public:
     QMenu *mnu_Tray() const { return m_trayMenu; }
     about *aboutWindow() const { return m_about; }
     UpdateService *updateService() const { return m_update.get(); }
+    // Points the update service at another server, before Form_Load (a test build's server on this machine).
+    void setUpdateServer(const UpdateServer &server);
     const Environment &environment() const { return m_env; }
 
 protected:

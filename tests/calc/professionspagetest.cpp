@@ -294,6 +294,13 @@ private Q_SLOTS:
         QVERIFY(!window->parentWidget());
         QVERIFY(!window->isModal());
         QCOMPARE(window->windowTitle(), QStringLiteral("Сумма статов"));
+        // It covers none of the fields and buttons it is about.
+        for (const char *name : {"Frame2", "Frame3", "Command3"}) {
+            auto *covered = m_page->findChild<QWidget *>(QString::fromLatin1(name));
+            QVERIFY2(!window->frameGeometry().intersects(
+                         QRect(covered->mapToGlobal(QPoint(0, 0)), covered->size())),
+                     name);
+        }
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto *sum = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
         auto *ok = window->findChild<QPushButton *>(QStringLiteral("Command1"));

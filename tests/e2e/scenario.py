@@ -10,10 +10,14 @@ given), and the programs' output is copied there.
 """
 
 import datetime
+import functools
+import http.server
 import json
 import os
+import shutil
 import subprocess
 import sys
+import threading
 import time
 
 from harness import SCREEN, TWIPS_PER_PIXEL, Failure, check, main, note, step, wait_until
@@ -221,18 +225,16 @@ def search_a_monster(h):
     h.desktop.key("ctrl+f")
     field = find(page, "the search field", at.ROLE_TEXT, "Поиск")
     wait_until(lambda: field.getState().contains(at.STATE_FOCUSED), "the search field to take the keyboard")
-    # xdotool types letters outside the keyboard's layout by remapping a spare key, and a loaded machine has been
-    # seen to lose one; the field is read back and typed again once.
-    for attempt in (1, 2):
-        h.desktop.key("ctrl+a", "BackSpace")
-        h.desktop.type("мертвяк")
-        try:
-            wait_until(lambda: h.tree.text_of(field) == "мертвяк", "the typed name", timeout=3)
-            break
-        except Failure:
-            if attempt == 2:
-                raise Failure(f"the search field reads {h.tree.text_of(field)!r} after typing")
-            note(f"the search field read {h.tree.text_of(field)!r}; typing again")
+    # xdotool types letters outside the keyboard's layout by remapping a spare key for each, and on a loaded
+    # machine the program has been seen to read keys before their new mapping; then the name is entered as an
+    # assistive tool enters text, through the field's editable text.
+    h.desktop.type("мертвяк")
+    try:
+        wait_until(lambda: h.tree.text_of(field) == "мертвяк", "the typed name", timeout=3)
+    except Failure:
+        note(f"the search field read {h.tree.text_of(field)!r} after typing; entering the name as text")
+        field.queryEditableText().setTextContents("мертвяк")
+        wait_until(lambda: h.tree.text_of(field) == "мертвяк", "the entered name", timeout=3)
     find(page, "the count of results", at.ROLE_LABEL, "Найдено: 12")
     results = find(page, "the results", name="Результаты поиска")
     find(results, "the cemetery's result", name="Кладбище")
@@ -420,6 +422,181 @@ def tray_exit(h):
         check(status == 0, f"the handbook ended with status {status}")
     finally:
         h.tree.stop_listening()
+
+
+# Updates -------------------------------------------------------------------------------------------------------
+# The handbook built for these steps (tests/e2e/updateprogram.cpp) asks a server on this machine for updates and
+# trusts a release key made for the build tree; the session serves releases signed with it.
+
+
+class UpdateServer:
+    """Serves a folder over HTTP on the loopback at the port the test build asks."""
+
+    def __init__(self, root, port):
+        handler = functools.partial(_QuietHandler, directory=root)
+        self.httpd = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *args):
+        pass
+
+
+def publish(folder, key, version, data, program, readme, changed_byte=False):
+    """Writes a signed release as the server holds it; changed_byte alters the program after signing."""
+    if os.path.isdir(folder):
+        shutil.rmtree(folder)
+    os.makedirs(folder)
+    with open(os.path.join(folder, "update.txt"), "w", encoding="utf-8", newline="") as f:
+        f.write(f'"Версия",{version},{data}\r\n"Размер",2100,"КБ"\r\n"Изменения","новые окна","бункер"\r\n'
+                '"Пауза",0,0\r\n')
+    with open(os.path.join(folder, "program.exe"), "wb") as f:
+        f.write(program)
+    with open(os.path.join(folder, "Readme.txt"), "wb") as f:
+        f.write(readme)
+    expires = (datetime.date.today() + datetime.timedelta(days=30)).isoformat()
+    for name in ("update.txt", "program.exe", "Readme.txt"):
+        path = os.path.join(folder, name)
+        comment = f"timestamp:{int(time.time())}\tfile:{name}\tversion:{version}\tdata:{data}\texpires:{expires}"
+        subprocess.run(["minisign", "-S", "-s", key, "-m", path, "-x", path + ".minisig", "-t", comment],
+                       check=True, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, timeout=30)
+    if changed_byte:
+        with open(os.path.join(folder, "program.exe"), "r+b") as f:
+            f.seek(len(program) // 2)
+            b = f.read(1)
+            f.seek(len(program) // 2)
+            f.write(bytes([b[0] ^ 1]))
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+class UpdateSetup:
+    """A program directory holding the test build as Brelk.exe, and the server with its releases."""
+
+    def __init__(self, h):
+        self.program = os.environ.get("BRELK_E2E_UPDATE_PROGRAM")
+        self.key = os.environ.get("BRELK_E2E_UPDATE_KEY")
+        check(self.program and self.key, "the test build for updates was not made (minisign missing at configure)")
+        self.dir = os.path.join(h.root, "update-program")
+        self.serve_root = os.path.join(h.root, "update-server")
+        self.folder = os.path.join(self.serve_root, "projects", "brelk", "sprav")
+        self.port = int(os.environ["BRELK_E2E_UPDATE_PORT"])
+        self.readme = os.environ.get("BRELK_E2E_README")
+
+
+def stop(h):
+    if h.running():
+        h.procs._stop_group(h.app)
+
+
+def update_from_menu(h, expect_text):
+    """Обновление → Проверить обновление, then Обновить; returns once a box with expect_text in it shows, and
+    closes that box."""
+    at = h.tree.at
+    item = h.tree.find(h.main, "the menu Обновление", name="Обновление")
+    h.desktop.click(*h.tree.centre(item))
+    # "Проверить обновление" is the menu's only item.
+    time.sleep(0.3)
+    h.desktop.key("Down")
+    h.desktop.key("Return")
+    window = h.tree.window("Обновление", timeout=20)
+    button = h.tree.find(window, "the button Обновить", at.ROLE_PUSH_BUTTON, "Обновить")
+    wait_until(lambda: button.getState().contains(at.STATE_ENABLED), "Обновить to be enabled")
+    h.desktop.click(*h.tree.centre(button))
+
+    def box():
+        app = h.tree.application()
+        for frame in app or []:
+            try:
+                if frame is not None and h.tree.showing(frame) and any(
+                        expect_text in (n.name or "") for n in h.tree.find_all(frame, at.ROLE_LABEL)):
+                    return frame
+            except h.tree.vanished:
+                continue
+        return None
+    frame = wait_until(box, f"a message saying {expect_text!r}", timeout=60)
+    ok = h.tree.find(frame, "the box's button", at.ROLE_PUSH_BUTTON)
+    h.desktop.click(*h.tree.centre(ok))
+
+
+@step("a signed release on the loopback server replaces the program, and the next start runs the new one",
+      seconds=180)
+def signed_update(h):
+    u = UpdateSetup(h)
+    stop(h)
+    os.makedirs(u.dir, exist_ok=True)
+    shutil.copy(u.program, os.path.join(u.dir, "Brelk.exe"))
+    with open(os.path.join(u.dir, "Readme.txt"), "wb") as f:
+        f.write(b"old readme\n")
+    old = read(os.path.join(u.dir, "Brelk.exe"))
+    # The new program is the same build with a mark of its own after the end of the file.
+    new = old + b"\0brelk e2e release 1.4\0"
+    publish(u.folder, u.key, "1.4", "16", new, read(u.readme))
+    server = UpdateServer(u.serve_root, u.port)
+    program = h.program
+    try:
+        h.program = os.path.join(u.dir, "Brelk.exe")
+        h.start()
+        # Two seconds after the start the reminder clears any Brelk.exe.temp; the update comes after it.
+        time.sleep(2.5)
+        update_from_menu(h, "Обновлено!")
+        check(read(os.path.join(u.dir, "Brelk.exe")) == new, "Brelk.exe is not the program the server sent")
+        check(read(os.path.join(u.dir, "Brelk.exe.temp")) == old, "Brelk.exe.temp is not the previous program")
+        check(read(os.path.join(u.dir, "Readme.txt")) == read(u.readme), "the readme was not replaced")
+        # The new readme opens after the message, as the menu item "ReadMe - файл" opens it.
+        wait_until(lambda: os.path.exists(h.opened) and "update-program/Readme.txt" in open(h.opened).read(),
+                   "the readme to be opened")
+        with open(h.settings_file()) as f:
+            settings = json.load(f)
+        check(settings.get("Version") == "1,4" and settings.get("Data_Version") == "16",
+              f"settings after the update: {settings}")
+        stop(h)
+        h.start()
+        exe = os.readlink(f"/proc/{h.app.pid}/exe")
+        check(exe == os.path.join(u.dir, "Brelk.exe"), f"the handbook runs {exe}")
+        check(read(f"/proc/{h.app.pid}/exe") == new, "the handbook that started is not the new program")
+    finally:
+        server.stop()
+        h.program = program
+
+
+@step("a release with one byte changed is refused and the program stays as it was", seconds=180)
+def tampered_update(h):
+    u = UpdateSetup(h)
+    program_file = os.path.join(u.dir, "Brelk.exe")
+    check(os.path.exists(program_file), "no program from the step before")
+    if not h.running() or os.readlink(f"/proc/{h.app.pid}/exe") != program_file:
+        stop(h)
+        program = h.program
+        h.program = program_file
+        try:
+            h.start()
+        finally:
+            h.program = program
+    # Two seconds after a start the reminder clears away the program the last update replaced.
+    wait_until(lambda: not os.path.exists(os.path.join(u.dir, "Brelk.exe.temp")), "Brelk.exe.temp to be cleared")
+    before = {name: read(os.path.join(u.dir, name)) for name in os.listdir(u.dir)}
+    publish(u.folder, u.key, "1.5", "16", read(program_file) + b"\0brelk e2e release 1.5\0", b"readme 1.5\n",
+            changed_byte=True)
+    server = UpdateServer(u.serve_root, u.port)
+    try:
+        update_from_menu(h, "Подпись файла не прошла проверку")
+        after = {name: read(os.path.join(u.dir, name)) for name in os.listdir(u.dir)}
+        check(after == before, f"the program directory changed: {sorted(before)} -> {sorted(after)}")
+        with open(h.settings_file()) as f:
+            check(json.load(f).get("Version") == "1,4", "the refused release changed the stored version")
+    finally:
+        server.stop()
+        stop(h)
 
 
 if __name__ == "__main__":
