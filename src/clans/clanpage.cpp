@@ -45,18 +45,18 @@ void fitOneLine(QLabel *label)
 
 ClanPage::ClanPage(QWidget *parent) : QWidget(parent)
 {
-    Frame5_forFrameKlans = new QFrame(this);
-    Frame5_forFrameKlans->setObjectName(QStringLiteral("Frame5_forFrameKlans"));
-    Frame5_forFrameKlans->setGeometry(Twips::rect(120, 720, 8175, 9015));
+    m_viewport = new QFrame(this);
+    m_viewport->setObjectName(QStringLiteral("Frame5_forFrameKlans"));
+    m_viewport->setGeometry(Twips::rect(120, 720, 8175, 9015));
 
-    Frame_Klans = new QFrame(Frame5_forFrameKlans);
-    Frame_Klans->setObjectName(QStringLiteral("Frame_Klans"));
-    Frame_Klans->setGeometry(Twips::rect(0, 0, 8145, 40515));
+    m_clanFrame = new QFrame(m_viewport);
+    m_clanFrame->setObjectName(QStringLiteral("Frame_Klans"));
+    m_clanFrame->setGeometry(Twips::rect(0, 0, 8145, 40515));
 
-    VScroll1 = ScrollBars::make(Qt::Vertical, QStringLiteral("VScroll1"), Twips::rect(8280, 720, 375, 9015),
-                                1, 31450, this);
+    m_scrollBar = ScrollBars::make(Qt::Vertical, QStringLiteral("VScroll1"),
+                                   Twips::rect(8280, 720, 375, 9015), 1, 31450, this);
     // Connected after the first value is set: the frame stays at Top 0 until the bar is first moved.
-    connect(VScroll1, &QScrollBar::valueChanged, this, &ClanPage::VScroll1_Change);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, &ClanPage::VScroll1_Change);
 
     for (const Clans::Entry &entry : Clans::entries())
         addEntry(entry);
@@ -64,7 +64,7 @@ ClanPage::ClanPage(QWidget *parent) : QWidget(parent)
 
 void ClanPage::addEntry(const Clans::Entry &entry)
 {
-    auto *emblem = new ClickLabel(Frame_Klans);
+    auto *emblem = new ClickLabel(m_clanFrame);
     emblem->setObjectName(entry.emblem);
     emblem->setPixmap(QPixmap(entry.emblemPicture()));
     emblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -73,7 +73,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     emblem->setLinkAddress(encyclopedia);
     connect(emblem, &ClickLabel::clicked, this, [this, encyclopedia] { openLink(encyclopedia); });
 
-    QLabel *title = addText(Frame_Klans, entry.titleLabel, entry.title, kTitleLeft, entry.top);
+    QLabel *title = addText(m_clanFrame, entry.titleLabel, entry.title, kTitleLeft, entry.top);
     QFont titleFont = title->font();
     titleFont.setBold(true);
     titleFont.setUnderline(true);
@@ -81,24 +81,24 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     title->setToolTip(entry.titleToolTip());
     fitOneLine(title);
 
-    QLabel *description = addText(Frame_Klans, entry.descriptionLabel, entry.description, kTitleLeft,
+    QLabel *description = addText(m_clanFrame, entry.descriptionLabel, entry.description, kTitleLeft,
                                   entry.top + Clans::kDescriptionOffset);
     description->setWordWrap(true);
     const int width = Twips::toPixels(entry.descriptionWidth);
     description->resize(width, std::max(Twips::toPixels(kLineHeight), description->heightForWidth(width)));
     if (entry.descriptionTipOnRightClick) {
-        Label26 = description;
-        Label26->installEventFilter(this);
+        m_tipDescription = description;
+        m_tipDescription->installEventFilter(this);
     }
 
     if (!entry.hasSite())
         return;
     QLabel *caption =
-        addText(Frame_Klans, entry.siteCaptionLabel, kSiteCaption, Clans::kSiteCaptionLeft, entry.siteTop);
+        addText(m_clanFrame, entry.siteCaptionLabel, kSiteCaption, Clans::kSiteCaptionLeft, entry.siteTop);
     caption->resize(Twips::size(kSiteCaptionWidth, kSiteCaptionHeight));
 
     const QString site = entry.site();
-    auto *link = new ClickLabel(site, Frame_Klans);
+    auto *link = new ClickLabel(site, m_clanFrame);
     link->setObjectName(entry.siteLabel);
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->move(Twips::point(Clans::kSiteLinkLeft, entry.siteTop));
@@ -118,7 +118,7 @@ void ClanPage::openLink(const QString &target)
 
 void ClanPage::VScroll1_Change()
 {
-    Frame_Klans->move(Frame_Klans->x(), Twips::toPixels(-VScroll1->value()));
+    m_clanFrame->move(m_clanFrame->x(), Twips::toPixels(-m_scrollBar->value()));
 }
 
 void ClanPage::Label26_MouseUp(int Button, int Shift, double X, double Y)
@@ -127,12 +127,12 @@ void ClanPage::Label26_MouseUp(int Button, int Shift, double X, double Y)
     Q_UNUSED(X)
     Q_UNUSED(Y)
     if (Button == 2)
-        Label26->setToolTip(kStalkerzToolTip);
+        m_tipDescription->setToolTip(kStalkerzToolTip);
 }
 
 bool ClanPage::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == Label26 && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_tipDescription && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
         // The released button together with any still held: right released while left is down counts as both.
         const int buttons =
@@ -153,5 +153,5 @@ bool ClanPage::eventFilter(QObject *watched, QEvent *event)
 void ClanPage::wheelEvent(QWheelEvent *event)
 {
     // The wheel over the clans turns the page's own scroll bar.
-    QCoreApplication::sendEvent(VScroll1, event);
+    QCoreApplication::sendEvent(m_scrollBar, event);
 }

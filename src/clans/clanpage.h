@@ -31,8 +31,8 @@ private:
     void addEntry(const Clans::Entry &entry);
     void openLink(const QString &target);
 
-    QFrame *Frame5_forFrameKlans;
-    QFrame *Frame_Klans;
-    QScrollBar *VScroll1;
-    QLabel *Label26 = nullptr;
+    QFrame *m_viewport;
+    QFrame *m_clanFrame;
+    QScrollBar *m_scrollBar;
+    QLabel *m_tipDescription = nullptr;
 };
