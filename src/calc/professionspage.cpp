@@ -1,7 +1,7 @@
 #include "calc/professionspage.h"
 
-#include "calc/form_oryzie.h"
 #include "calc/numberedit.h"
+#include "calc/weaponstatwindow.h"
 #include "platform/messagebox.h"
 #include "platform/placement.h"
 
@@ -106,71 +106,72 @@ QHBoxLayout *levelRow(const QString &captionName, QLineEdit *field, QWidget *par
 
 ProfessionsPage::ProfessionsPage(QWidget *parent) : QWidget(parent)
 {
-    Label15 = makeLabel(QStringLiteral("Label15"),
-                        QStringLiteral("Професии позволяют создавать или улучать различные вещи"), this);
-    QFont heading = Label15->font();
+    m_heading = makeLabel(QStringLiteral("Label15"),
+                          QStringLiteral("Професии позволяют создавать или улучать различные вещи"), this);
+    QFont heading = m_heading->font();
     heading.setBold(true);
     heading.setPointSizeF(10);
-    Label15->setFont(heading);
-    Label63 = makeLabel(QStringLiteral("Label63"),
-                        QStringLiteral("Здесь можно расчитать вероятность создания/улучшения, количество "
-                                       "необходимых для этого ресурсов"),
-                        this);
+    m_heading->setFont(heading);
+    m_explanation =
+        makeLabel(QStringLiteral("Label63"),
+                  QStringLiteral("Здесь можно расчитать вероятность создания/улучшения, количество "
+                                 "необходимых для этого ресурсов"),
+                  this);
 
     m_upgradeGroup = new QButtonGroup(this);
     m_creationGroup = new QButtonGroup(this);
-    Frame2 = buildUpgradeFrame();
-    Frame3 = buildCreationFrame();
+    m_upgradeFrame = buildUpgradeFrame();
+    m_creationFrame = buildCreationFrame();
 
-    Label65 = makeLabel(QStringLiteral("Label65"), QString(), this);
-    Label66 = makeLabel(QStringLiteral("Label66"), QString(), this);
-    Label104 = makeLabel(QStringLiteral("Label104"), QString(), this);
-    for (QLabel *line : {Label65, Label66, Label104}) {
+    m_chanceLine = makeLabel(QStringLiteral("Label65"), QString(), this);
+    m_resourceLine = makeLabel(QStringLiteral("Label66"), QString(), this);
+    m_effectLine = makeLabel(QStringLiteral("Label104"), QString(), this);
+    for (QLabel *line : {m_chanceLine, m_resourceLine, m_effectLine}) {
         QFont bold = line->font();
         bold.setBold(true);
         line->setFont(bold);
         line->setTextInteractionFlags(Qt::TextSelectableByMouse);
     }
-    QFont larger = Label65->font();
+    QFont larger = m_chanceLine->font();
     larger.setPointSizeF(11);
-    Label65->setFont(larger);
-    Label65->setMinimumHeight(QFontMetrics(larger).height());
-    for (QLabel *line : {Label66, Label104})
+    m_chanceLine->setFont(larger);
+    m_chanceLine->setMinimumHeight(QFontMetrics(larger).height());
+    for (QLabel *line : {m_resourceLine, m_effectLine})
         line->setMinimumHeight(QFontMetrics(line->font()).height());
 
-    Command3 = makeButton(QStringLiteral("Command3"), kCopy, this);
+    m_copyButton = makeButton(QStringLiteral("Command3"), kCopy, this);
     // Wide enough for the word it shows for a moment after copying.
-    Command3->setMinimumWidth(
-        qMax(Command3->minimumWidth(), Command3->fontMetrics().horizontalAdvance(kCopied) + 24));
+    m_copyButton->setMinimumWidth(
+        qMax(m_copyButton->minimumWidth(), m_copyButton->fontMetrics().horizontalAdvance(kCopied) + 24));
     m_copiedShown = new QTimer(this);
     m_copiedShown->setSingleShot(true);
     m_copiedShown->setInterval(1500);
-    connect(m_copiedShown, &QTimer::timeout, this, [this] { Command3->setText(kCopy); });
-    Command3->setToolTip(
+    connect(m_copiedShown, &QTimer::timeout, this, [this] { m_copyButton->setText(kCopy); });
+    m_copyButton->setToolTip(
         QStringLiteral(" Копировать в буфер обмена обмена информацию о необходимых ресурсах "));
     // Hidden until the first calculation; its place stays reserved so the page does not move when it appears.
-    QSizePolicy keep = Command3->sizePolicy();
+    QSizePolicy keep = m_copyButton->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
-    Command3->setSizePolicy(keep);
-    Command3->hide();
+    m_copyButton->setSizePolicy(keep);
+    m_copyButton->hide();
 
     auto *frames = new QHBoxLayout;
     frames->setSpacing(10);
-    frames->addWidget(Frame2, 1);
-    frames->addWidget(Frame3, 1);
+    frames->addWidget(m_upgradeFrame, 1);
+    frames->addWidget(m_creationFrame, 1);
 
     auto *results = new QVBoxLayout;
     results->setSpacing(8);
-    results->addWidget(Label65);
-    results->addWidget(Label66);
-    results->addWidget(Label104);
-    results->addWidget(Command3, 0, Qt::AlignLeft);
+    results->addWidget(m_chanceLine);
+    results->addWidget(m_resourceLine);
+    results->addWidget(m_effectLine);
+    results->addWidget(m_copyButton, 0, Qt::AlignLeft);
 
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(14, kTabStripHeight + 14, 14, 14);
     page->setSpacing(8);
-    page->addWidget(Label15);
-    page->addWidget(Label63);
+    page->addWidget(m_heading);
+    page->addWidget(m_explanation);
     page->addSpacing(6);
     page->addLayout(frames);
     page->addSpacing(10);
@@ -185,60 +186,65 @@ ProfessionsPage::ProfessionsPage(QWidget *parent) : QWidget(parent)
         if (on)
             Option2_Click(id);
     });
-    connect(Command1, &QPushButton::clicked, this, &ProfessionsPage::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &ProfessionsPage::Command2_Click);
-    connect(Command3, &QPushButton::clicked, this, &ProfessionsPage::Command3_Click);
+    connect(m_upgradeCalculate, &QPushButton::clicked, this, &ProfessionsPage::Command1_Click);
+    connect(m_creationCalculate, &QPushButton::clicked, this, &ProfessionsPage::Command2_Click);
+    connect(m_copyButton, &QPushButton::clicked, this, &ProfessionsPage::Command3_Click);
 
     // Focus on an input of a side makes that side's Calculate button the one Enter presses.
-    m_upgradeInputs = {Option1.at(0), Option1.at(1), Option1.at(2), Text1, Text2, Combo1};
-    m_creationInputs = {Option2.at(0), Option2.at(1), Option2.at(2), Text3, Text4, Combo2, Combo3};
+    m_upgradeInputs = {m_upgradeOptions.at(0), m_upgradeOptions.at(1), m_upgradeOptions.at(2),
+                       m_upgradeMasteryField,  m_upgradeLevelField,    m_upgradeItemList};
+    m_creationInputs = {m_creationOptions.at(0), m_creationOptions.at(1), m_creationOptions.at(2),
+                        m_creationMasteryField,  m_creationLevelField,    m_creationItemList,
+                        m_pharmacyItemList};
     for (QWidget *input : m_upgradeInputs + m_creationInputs)
         input->installEventFilter(this);
-    setDefaultButton(Command2);
+    setDefaultButton(m_creationCalculate);
 }
 
 ProfessionsPage::~ProfessionsPage()
 {
-    delete m_oryzie;
+    delete m_weaponStatWindow;
 }
 
-Form_Oryzie *ProfessionsPage::weaponStatWindow() const
+WeaponStatWindow *ProfessionsPage::weaponStatWindow() const
 {
-    return m_oryzie;
+    return m_weaponStatWindow;
 }
 
 QGroupBox *ProfessionsPage::buildUpgradeFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Улучшение вещей"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
-    Frame1 = makeProfessionFrame(
+    m_upgradeProfessions = makeProfessionFrame(
         QStringLiteral("Frame1"), QStringLiteral("улучшение вещей"), QStringLiteral("Option1"),
         {QStringLiteral("Оружейник"), QStringLiteral("Портной"), QStringLiteral("Инженер")}, m_upgradeGroup,
-        Option1, frame);
-    Label11 = makeLabel(QStringLiteral("Label11"), kMasteryPrompt, frame);
-    Text1 = makeField(QStringLiteral("Text1"), QStringLiteral("50"), Crafting::kMasteryLength, 90, frame);
-    Label10 = makeLabel(QStringLiteral("Label10"), QStringLiteral("Улучшаемая вещь"), frame);
-    Combo1 = makeList(QStringLiteral("Combo1"), Crafting::clothingItems(), frame);
-    Text2 = makeField(QStringLiteral("Text2"), QStringLiteral("1"), Crafting::kLevelLength, 40, frame);
-    Text2->setToolTip(kLevelTip);
-    Command1 = makeButton(QStringLiteral("Command1"), kCalculate, frame);
+        m_upgradeOptions, frame);
+    m_upgradeMasteryPrompt = makeLabel(QStringLiteral("Label11"), kMasteryPrompt, frame);
+    m_upgradeMasteryField =
+        makeField(QStringLiteral("Text1"), QStringLiteral("50"), Crafting::kMasteryLength, 90, frame);
+    m_upgradeItemPrompt = makeLabel(QStringLiteral("Label10"), QStringLiteral("Улучшаемая вещь"), frame);
+    m_upgradeItemList = makeList(QStringLiteral("Combo1"), Crafting::clothingItems(), frame);
+    m_upgradeLevelField =
+        makeField(QStringLiteral("Text2"), QStringLiteral("1"), Crafting::kLevelLength, 40, frame);
+    m_upgradeLevelField->setToolTip(kLevelTip);
+    m_upgradeCalculate = makeButton(QStringLiteral("Command1"), kCalculate, frame);
     // A screen reader names each field after its prompt.
-    Label11->setBuddy(Text1);
-    Label10->setBuddy(Combo1);
+    m_upgradeMasteryPrompt->setBuddy(m_upgradeMasteryField);
+    m_upgradeItemPrompt->setBuddy(m_upgradeItemList);
 
     auto *layout = new QVBoxLayout(frame);
     layout->setSpacing(6);
-    layout->addWidget(Frame1);
+    layout->addWidget(m_upgradeProfessions);
     layout->addSpacing(4);
-    layout->addWidget(Label11);
-    layout->addWidget(Text1);
+    layout->addWidget(m_upgradeMasteryPrompt);
+    layout->addWidget(m_upgradeMasteryField);
     layout->addSpacing(4);
-    layout->addWidget(Label10);
-    layout->addWidget(Combo1);
+    layout->addWidget(m_upgradeItemPrompt);
+    layout->addWidget(m_upgradeItemList);
     layout->addSpacing(4);
-    layout->addLayout(levelRow(QStringLiteral("Label_Uroven1"), Text2, frame));
+    layout->addLayout(levelRow(QStringLiteral("Label_Uroven1"), m_upgradeLevelField, frame));
     layout->addSpacing(6);
-    layout->addWidget(Command1, 0, Qt::AlignRight);
+    layout->addWidget(m_upgradeCalculate, 0, Qt::AlignRight);
     return frame;
 }
 
@@ -246,51 +252,53 @@ QGroupBox *ProfessionsPage::buildCreationFrame()
 {
     auto *frame = new QGroupBox(QStringLiteral("Создание вещей"), this);
     frame->setObjectName(QStringLiteral("Frame3"));
-    Frame4 = makeProfessionFrame(
+    m_creationProfessions = makeProfessionFrame(
         QStringLiteral("Frame4"), QStringLiteral("создание вещей"), QStringLiteral("Option2"),
         {QStringLiteral("Кузнец"), QStringLiteral("Портной (мастер)"), QStringLiteral("Фармацевт")},
-        m_creationGroup, Option2, frame);
-    Label64 = makeLabel(QStringLiteral("Label64"), kMasteryPrompt, frame);
-    Text3 = makeField(QStringLiteral("Text3"), QStringLiteral("50"), Crafting::kMasteryLength, 90, frame);
+        m_creationGroup, m_creationOptions, frame);
+    m_creationMasteryPrompt = makeLabel(QStringLiteral("Label64"), kMasteryPrompt, frame);
+    m_creationMasteryField =
+        makeField(QStringLiteral("Text3"), QStringLiteral("50"), Crafting::kMasteryLength, 90, frame);
     // The first letter of this caption is a Latin "C", as the game spells it.
-    Label9 = makeLabel(QStringLiteral("Label9"), QStringLiteral("Cоздаваемая вещь"), frame);
-    Combo2 = makeList(QStringLiteral("Combo2"), Crafting::clothingItems(), frame);
-    Combo3 = makeList(QStringLiteral("Combo3"), Crafting::pharmacyItemNames(), frame);
-    Combo3->hide();
-    Text4 = makeField(QStringLiteral("Text4"), QStringLiteral("1"), Crafting::kLevelLength, 40, frame);
-    Text4->setToolTip(kLevelTip);
-    Command2 = makeButton(QStringLiteral("Command2"), kCalculate, frame);
-    Label64->setBuddy(Text3);
-    Label9->setBuddy(Combo2);
-    Combo3->setAccessibleName(Label9->text());
+    m_creationItemPrompt = makeLabel(QStringLiteral("Label9"), QStringLiteral("Cоздаваемая вещь"), frame);
+    m_creationItemList = makeList(QStringLiteral("Combo2"), Crafting::clothingItems(), frame);
+    m_pharmacyItemList = makeList(QStringLiteral("Combo3"), Crafting::pharmacyItemNames(), frame);
+    m_pharmacyItemList->hide();
+    m_creationLevelField =
+        makeField(QStringLiteral("Text4"), QStringLiteral("1"), Crafting::kLevelLength, 40, frame);
+    m_creationLevelField->setToolTip(kLevelTip);
+    m_creationCalculate = makeButton(QStringLiteral("Command2"), kCalculate, frame);
+    m_creationMasteryPrompt->setBuddy(m_creationMasteryField);
+    m_creationItemPrompt->setBuddy(m_creationItemList);
+    m_pharmacyItemList->setAccessibleName(m_creationItemPrompt->text());
 
     // The two lists take turns in one place.
     auto *lists = new QGridLayout;
     lists->setContentsMargins(0, 0, 0, 0);
-    lists->addWidget(Combo2, 0, 0);
-    lists->addWidget(Combo3, 0, 0);
+    lists->addWidget(m_creationItemList, 0, 0);
+    lists->addWidget(m_pharmacyItemList, 0, 0);
 
     auto *layout = new QVBoxLayout(frame);
     layout->setSpacing(6);
-    layout->addWidget(Frame4);
+    layout->addWidget(m_creationProfessions);
     layout->addSpacing(4);
-    layout->addWidget(Label64);
-    layout->addWidget(Text3);
+    layout->addWidget(m_creationMasteryPrompt);
+    layout->addWidget(m_creationMasteryField);
     layout->addSpacing(4);
-    layout->addWidget(Label9);
+    layout->addWidget(m_creationItemPrompt);
     layout->addLayout(lists);
     layout->addSpacing(4);
-    layout->addLayout(levelRow(QStringLiteral("Label_Uroven2"), Text4, frame));
+    layout->addLayout(levelRow(QStringLiteral("Label_Uroven2"), m_creationLevelField, frame));
     layout->addSpacing(6);
-    layout->addWidget(Command2, 0, Qt::AlignRight);
+    layout->addWidget(m_creationCalculate, 0, Qt::AlignRight);
     return frame;
 }
 
 void ProfessionsPage::selectFirstProfessions()
 {
-    Option1.at(0)->setChecked(true);
+    m_upgradeOptions.at(0)->setChecked(true);
     Option1_Click(0);
-    Option2.at(0)->setChecked(true);
+    m_creationOptions.at(0)->setChecked(true);
     Option2_Click(0);
 }
 
@@ -302,12 +310,12 @@ void ProfessionsPage::selectOption(QButtonGroup *group, int index)
 
 void ProfessionsPage::CalculatorReset()
 {
-    Label65->clear();
-    Label66->clear();
-    Label104->clear();
-    Command3->hide();
-    Combo1->setCurrentIndex(-1);
-    Combo2->setCurrentIndex(-1);
+    m_chanceLine->clear();
+    m_resourceLine->clear();
+    m_effectLine->clear();
+    m_copyButton->hide();
+    m_upgradeItemList->setCurrentIndex(-1);
+    m_creationItemList->setCurrentIndex(-1);
     selectOption(m_upgradeGroup, 0);
     selectOption(m_creationGroup, 0);
 }
@@ -315,34 +323,34 @@ void ProfessionsPage::CalculatorReset()
 void ProfessionsPage::Option1_Click(int index)
 {
     if (index != 1) {
-        Combo1->setEnabled(false);
+        m_upgradeItemList->setEnabled(false);
         return;
     }
-    Combo1->setEnabled(true);
-    if (Combo1->currentIndex() < 0)
-        Combo1->setCurrentIndex(0);
+    m_upgradeItemList->setEnabled(true);
+    if (m_upgradeItemList->currentIndex() < 0)
+        m_upgradeItemList->setCurrentIndex(0);
 }
 
 void ProfessionsPage::Option2_Click(int index)
 {
     switch (index) {
     case 0:
-        Combo2->setEnabled(false);
-        Combo3->setEnabled(false);
+        m_creationItemList->setEnabled(false);
+        m_pharmacyItemList->setEnabled(false);
         break;
     case 1:
-        Combo2->show();
-        Combo2->setEnabled(true);
-        Combo3->hide();
-        if (Combo2->currentIndex() < 0)
-            Combo2->setCurrentIndex(0);
+        m_creationItemList->show();
+        m_creationItemList->setEnabled(true);
+        m_pharmacyItemList->hide();
+        if (m_creationItemList->currentIndex() < 0)
+            m_creationItemList->setCurrentIndex(0);
         break;
     case 2:
-        Combo2->hide();
-        Combo3->setEnabled(true);
-        Combo3->show();
-        if (Combo3->currentIndex() < 0)
-            Combo3->setCurrentIndex(0);
+        m_creationItemList->hide();
+        m_pharmacyItemList->setEnabled(true);
+        m_pharmacyItemList->show();
+        if (m_pharmacyItemList->currentIndex() < 0)
+            m_pharmacyItemList->setCurrentIndex(0);
         break;
     }
 }
@@ -350,75 +358,77 @@ void ProfessionsPage::Option2_Click(int index)
 void ProfessionsPage::showCopyButtonOnFirstCalculation()
 {
     // The first calculation since the page was entered finds the chance line empty.
-    if (Label65->text().isEmpty())
-        Command3->show();
+    if (m_chanceLine->text().isEmpty())
+        m_copyButton->show();
 }
 
 void ProfessionsPage::Command1_Click()
 {
     showCopyButtonOnFirstCalculation();
     const auto profession = Crafting::UpgradeProfession(qMax(0, m_upgradeGroup->checkedId()));
-    const Crafting::Outcome out = Crafting::calculateUpgrade(m_calculator, profession, Combo1->currentIndex(),
-                                                             Text1->text(), Text2->text());
-    NumberEdit::writeBack(Text1, out.masteryText);
-    NumberEdit::writeBack(Text2, out.levelText);
-    Label65->setText(out.chanceLine);
+    const Crafting::Outcome out =
+        Crafting::calculateUpgrade(m_calculator, profession, m_upgradeItemList->currentIndex(),
+                                   m_upgradeMasteryField->text(), m_upgradeLevelField->text());
+    NumberEdit::writeBack(m_upgradeMasteryField, out.masteryText);
+    NumberEdit::writeBack(m_upgradeLevelField, out.levelText);
+    m_chanceLine->setText(out.chanceLine);
     if (out.resourceLine)
-        Label66->setText(*out.resourceLine);
+        m_resourceLine->setText(*out.resourceLine);
     if (out.askWeaponStats)
         openWeaponStatWindow();
     else if (out.effectLine)
-        Label104->setText(*out.effectLine);
+        m_effectLine->setText(*out.effectLine);
 }
 
 void ProfessionsPage::Command2_Click()
 {
     showCopyButtonOnFirstCalculation();
     const auto profession = Crafting::CreationProfession(qMax(0, m_creationGroup->checkedId()));
-    const Crafting::Outcome out =
-        Crafting::calculateCreation(m_calculator, profession, Combo2->currentIndex(), Combo3->currentIndex(),
-                                    Text3->text(), Text4->text());
-    NumberEdit::writeBack(Text3, out.masteryText);
-    NumberEdit::writeBack(Text4, out.levelText);
-    Label104->clear();
-    Label65->setText(out.chanceLine);
+    const Crafting::Outcome out = Crafting::calculateCreation(
+        m_calculator, profession, m_creationItemList->currentIndex(), m_pharmacyItemList->currentIndex(),
+        m_creationMasteryField->text(), m_creationLevelField->text());
+    NumberEdit::writeBack(m_creationMasteryField, out.masteryText);
+    NumberEdit::writeBack(m_creationLevelField, out.levelText);
+    m_effectLine->clear();
+    m_chanceLine->setText(out.chanceLine);
     if (out.resourceLine)
-        Label66->setText(*out.resourceLine);
+        m_resourceLine->setText(*out.resourceLine);
     if (out.missingItem)
         MessageBox::show(window(), MessageBox::Critical, QStringLiteral("Ошибка"),
                          QStringLiteral("Вы не выбрали вещь!"), MessageBox::Ok);
     if (out.effectLine)
-        Label104->setText(*out.effectLine);
+        m_effectLine->setText(*out.effectLine);
 }
 
 void ProfessionsPage::Command3_Click()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
-    clipboard->setText(Label66->text());
+    clipboard->setText(m_resourceLine->text());
     // The button says for a moment that it copied.
-    Command3->setText(kCopied);
+    m_copyButton->setText(kCopied);
     m_copiedShown->start();
 }
 
 void ProfessionsPage::openWeaponStatWindow()
 {
-    if (!m_oryzie) {
-        m_oryzie = new Form_Oryzie(Text2->text(), Label104);
+    if (!m_weaponStatWindow) {
+        m_weaponStatWindow = new WeaponStatWindow(m_upgradeLevelField->text(), m_effectLine);
         // Beside the main window, where the player is looking, and never over the fields and buttons it is about.
         const QWidget *main = window();
-        const QSize frame = m_oryzie->size() + (main->frameGeometry().size() - main->size());
+        const QSize frame = m_weaponStatWindow->size() + (main->frameGeometry().size() - main->size());
         QList<QRect> keepClear;
-        for (const QWidget *w : {static_cast<QWidget *>(Frame2), static_cast<QWidget *>(Frame3),
-                                 static_cast<QWidget *>(Command3)})
+        for (const QWidget *w :
+             {static_cast<QWidget *>(m_upgradeFrame), static_cast<QWidget *>(m_creationFrame),
+              static_cast<QWidget *>(m_copyButton)})
             keepClear << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
         const QScreen *screen = main->screen();
         const QRect area = screen ? screen->availableGeometry() : main->frameGeometry();
-        m_oryzie->move(Placement::beside(frame, main->frameGeometry(), keepClear, area));
+        m_weaponStatWindow->move(Placement::beside(frame, main->frameGeometry(), keepClear, area));
     }
-    m_oryzie->show();
-    m_oryzie->raise();
-    m_oryzie->activateWindow();
+    m_weaponStatWindow->show();
+    m_weaponStatWindow->raise();
+    m_weaponStatWindow->activateWindow();
 }
 
 void ProfessionsPage::setDefaultButton(QPushButton *button)
@@ -448,9 +458,9 @@ bool ProfessionsPage::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::FocusIn) {
         auto *widget = static_cast<QWidget *>(watched);
         if (m_upgradeInputs.contains(widget))
-            setDefaultButton(Command1);
+            setDefaultButton(m_upgradeCalculate);
         else if (m_creationInputs.contains(widget))
-            setDefaultButton(Command2);
+            setDefaultButton(m_creationCalculate);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-class Form_Oryzie;
+class WeaponStatWindow;
 class QButtonGroup;
 class QComboBox;
 class QGroupBox;
@@ -39,7 +39,7 @@ public:
     // The button Enter presses: the Calculate button of the side last worked in.
     QPushButton *defaultButton() const { return m_default; }
     // The weapon stat window while it is loaded (open, or hidden with the main window).
-    Form_Oryzie *weaponStatWindow() const;
+    WeaponStatWindow *weaponStatWindow() const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,31 +54,31 @@ private:
     void showCopyButtonOnFirstCalculation();
     void openWeaponStatWindow();
 
-    QLabel *Label15;
-    QLabel *Label63;
-    QGroupBox *Frame2;
-    QGroupBox *Frame1;
-    QList<QRadioButton *> Option1;
-    QLabel *Label11;
-    QLineEdit *Text1;
-    QLabel *Label10;
-    QComboBox *Combo1;
-    QLineEdit *Text2;
-    QPushButton *Command1;
-    QGroupBox *Frame3;
-    QGroupBox *Frame4;
-    QList<QRadioButton *> Option2;
-    QLabel *Label64;
-    QLineEdit *Text3;
-    QLabel *Label9;
-    QComboBox *Combo2;
-    QComboBox *Combo3;
-    QLineEdit *Text4;
-    QPushButton *Command2;
-    QLabel *Label65;
-    QLabel *Label66;
-    QLabel *Label104;
-    QPushButton *Command3;
+    QLabel *m_heading;
+    QLabel *m_explanation;
+    QGroupBox *m_upgradeFrame;
+    QGroupBox *m_upgradeProfessions;
+    QList<QRadioButton *> m_upgradeOptions;
+    QLabel *m_upgradeMasteryPrompt;
+    QLineEdit *m_upgradeMasteryField;
+    QLabel *m_upgradeItemPrompt;
+    QComboBox *m_upgradeItemList;
+    QLineEdit *m_upgradeLevelField;
+    QPushButton *m_upgradeCalculate;
+    QGroupBox *m_creationFrame;
+    QGroupBox *m_creationProfessions;
+    QList<QRadioButton *> m_creationOptions;
+    QLabel *m_creationMasteryPrompt;
+    QLineEdit *m_creationMasteryField;
+    QLabel *m_creationItemPrompt;
+    QComboBox *m_creationItemList;
+    QComboBox *m_pharmacyItemList;
+    QLineEdit *m_creationLevelField;
+    QPushButton *m_creationCalculate;
+    QLabel *m_chanceLine;
+    QLabel *m_resourceLine;
+    QLabel *m_effectLine;
+    QPushButton *m_copyButton;
 
     QButtonGroup *m_upgradeGroup;
     QButtonGroup *m_creationGroup;
@@ -86,6 +86,6 @@ private:
     QList<QWidget *> m_upgradeInputs;
     QList<QWidget *> m_creationInputs;
     Crafting::Calculator m_calculator;
-    QPointer<Form_Oryzie> m_oryzie;
+    QPointer<WeaponStatWindow> m_weaponStatWindow;
     QTimer *m_copiedShown;
 };

@@ -1,5 +1,5 @@
-#include "calc/form_oryzie.h"
 #include "calc/professionspage.h"
+#include "calc/weaponstatwindow.h"
 #include "support/testregistry.h"
 
 #include <QAccessible>
@@ -57,9 +57,9 @@ private Q_SLOTS:
     void statWindowIsAWindowWithANamedSumField()
     {
         QLabel effect;
-        auto *w = new Form_Oryzie(QStringLiteral("5"), &effect);
+        auto *w = new WeaponStatWindow(QStringLiteral("5"), &effect);
         w->setAttribute(Qt::WA_DeleteOnClose, false);
-        std::unique_ptr<Form_Oryzie> owner(w);
+        std::unique_ptr<WeaponStatWindow> owner(w);
         w->show();
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
         QCOMPARE(window->role(), QAccessible::Window);

@@ -1,6 +1,6 @@
 #include "calc/professionspage.h"
 
-#include "calc/form_oryzie.h"
+#include "calc/weaponstatwindow.h"
 #include "platform/companions.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
@@ -288,7 +288,7 @@ private Q_SLOTS:
             line("Label66"),
             QStringLiteral("Ресурсы: Железо, Медь, Углерод, Кремний, Свинец, Кожа в количестве 3 единиц"));
         QCOMPARE(line("Label104"), QString());
-        Form_Oryzie *window = m_page->weaponStatWindow();
+        WeaponStatWindow *window = m_page->weaponStatWindow();
         QVERIFY(window);
         QVERIFY(window->isVisible());
         QVERIFY(!window->parentWidget());
@@ -316,7 +316,7 @@ private Q_SLOTS:
         QVERIFY(m_page->weaponStatWindow());
         QCOMPARE(line("Label104"), QString());
 
-        QPointer<Form_Oryzie> guard(window);
+        QPointer<WeaponStatWindow> guard(window);
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(line("Label104"), QStringLiteral("Эффект: улучшаемая характеристика увеличится на 2"));
         QTRY_VERIFY(!guard);
@@ -327,7 +327,7 @@ private Q_SLOTS:
     {
         type("Text2", QStringLiteral("16"));
         click(button("Command1"));
-        QPointer<Form_Oryzie> window = m_page->weaponStatWindow();
+        QPointer<WeaponStatWindow> window = m_page->weaponStatWindow();
         auto *sum = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
         QTest::keyClicks(sum, QStringLiteral("1e3"));
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
@@ -347,7 +347,7 @@ private Q_SLOTS:
         QFETCH(QKeyCombination, keys);
         type("Text2", QStringLiteral("5"));
         click(button("Command1"));
-        QPointer<Form_Oryzie> window = m_page->weaponStatWindow();
+        QPointer<WeaponStatWindow> window = m_page->weaponStatWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::keyClick(window, keys.key(), keys.keyboardModifiers());
         QTRY_VERIFY(!window);
@@ -358,7 +358,7 @@ private Q_SLOTS:
     {
         type("Text2", QStringLiteral("16"));
         click(button("Command1"));
-        Form_Oryzie *window = m_page->weaponStatWindow();
+        WeaponStatWindow *window = m_page->weaponStatWindow();
         auto *sum = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
         auto *ok = window->findChild<QPushButton *>(QStringLiteral("Command1"));
         QCOMPARE(sum->text(), QString());
@@ -374,7 +374,7 @@ private Q_SLOTS:
     {
         type("Text2", QStringLiteral("3"));
         click(button("Command1"));
-        QPointer<Form_Oryzie> window = m_page->weaponStatWindow();
+        QPointer<WeaponStatWindow> window = m_page->weaponStatWindow();
         auto *sum = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
         auto *prompt = window->findChild<QLabel *>(QStringLiteral("Label1"));
         sum->setText(QStringLiteral("40"));
