@@ -57,7 +57,7 @@ const QVector<Landmark> &all()
         runs(cell(12, 6240, 18720, QStringLiteral("Могильный камень (-11,16)     Мертвяк [7]")), 4),
         opens(cell(13, 7680, 17280, QStringLiteral("Склеп (-8,13)     Мертвяк [7]")), "Form_Sklep1"),
         opens(cell(14, 2400, 9600, QStringLiteral("Вход в дом (-19,-3)") + kBandits), "Form_Dom2"),
-        block(15, 1440, 8160, 2415, 2415, Hover::C1),
+        block(15, 1440, 8160, 2415, 2415, Hover::BanditVillage),
         opens(cell(16, 14880, 17280, QStringLiteral("Вход в пещеру (7,13)")), "Form_Pesera"),
         opens(cell(17, 8160, 10560, QStringLiteral("Деревянная банька (-7,-1)")), "Form_Bana"),
         opens(cell(18, 12960, 12960, QStringLiteral("Одинокий колодец (3,4)     Мутокрыс [2]")), "Form_Kolodec"),
@@ -71,11 +71,11 @@ const QVector<Landmark> &all()
         cell(26, 3840, 9120, QStringLiteral("Зона (-16,-4)") + kBandits),
         opens(cell(27, 14400, 21120, QStringLiteral("Вход в лабораторию (6,21)")), "Form_Laborat"),
         opens(cell(28, 11040, 12000, QStringLiteral("Зона (-1,2)     Здесь стоит сталкер, у которого можно взять задание")), "Form_Kanal"),
-        block(29, 20640, 19680, 2895, 1935, Hover::C2),
-        block(30, 19680, 20160, 975, 975, Hover::C3),
-        block(31, 20160, 19200, 495, 975, Hover::C4),
+        block(29, 20640, 19680, 2895, 1935, Hover::CampWide),
+        block(30, 19680, 20160, 975, 975, Hover::CampSquare),
+        block(31, 20160, 19200, 495, 975, Hover::CampColumn),
         cell(32, 20640, 19200, QStringLiteral("Стоянка сталкеров (19,17)")),
-        block(33, 20640, 21600, 1935, 495, Hover::C5),
+        block(33, 20640, 21600, 1935, 495, Hover::CampRow),
         cell(34, 21600, 22080, QStringLiteral("Стоянка сталкеров (21,23)")),
         runs(cell(35, 20160, 20640, QStringLiteral("Стоянка сталкеров (18,20)")), 36),
         says(cell(36, 20640, 19680, QStringLiteral("Стоянка сталкеров (19,18)")), 9),
@@ -181,22 +181,22 @@ QString mouseMove(const Landmark &l, float X, float Y, ZoneCursor &cursor)
     switch (l.hover) {
     case Hover::Fixed:
         return l.text;
-    case Hover::C1:
+    case Hover::BanditVillage:
         column(-21, 5);
         row(-6, 5);
         return QStringLiteral("Зона (") + pair() + kBandits;
-    case Hover::C2:
+    case Hover::CampWide:
         column(19, 6);
         row(18, 4);
         return kCamp + pair();
-    case Hover::C3:
+    case Hover::CampSquare:
         column(17, 2);
         row(19, 2);
         return kCamp + pair();
-    case Hover::C4:
+    case Hover::CampColumn:
         row(17, 2);
         return kCamp + QStringLiteral("18,") + QString::number(cursor.Koord_Y) + QLatin1Char(')');
-    case Hover::C5:
+    case Hover::CampRow:
         column(19, 4);
         return kCamp + QString::number(cursor.Koord_X) + QStringLiteral(",22)");
     }

@@ -17,11 +17,11 @@ namespace Landmarks {
 enum class Hover
 {
     Fixed,
-    C1,
-    C2,
-    C3,
-    C4,
-    C5
+    BanditVillage, // Image15: 5 × 5 cells from (-21,-6)
+    CampWide,      // Image29: 6 × 4 cells from (19,18)
+    CampSquare,    // Image30: 2 × 2 cells from (17,19)
+    CampColumn,    // Image31: the column 18, rows 17 and 18
+    CampRow        // Image33: the row 22, columns 19 to 22
 };
 
 enum class Action

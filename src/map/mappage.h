@@ -45,11 +45,11 @@ private:
     QRect globalRect(const QWidget *widget) const;
     QRect globalRect(const Landmarks::Landmark &landmark) const;
 
-    QLabel *Label_Koord;
-    QFrame *Frame5_ForRictureMap;
-    ZonePicture *Picture_Karta_Zona;
-    QScrollBar *HScroll1;
-    QScrollBar *VScroll2;
+    QLabel *m_readout;
+    QFrame *m_viewport;
+    ZonePicture *m_picture;
+    QScrollBar *m_horizontalBar;
+    QScrollBar *m_verticalBar;
 
     ZoneCursor m_cursor;
     std::unique_ptr<LocationWindows> m_windows;
