@@ -211,6 +211,7 @@ void tidy(const QString &dir, const QString &runningPath)
         QFile::remove(oldPath);
     if (!samePath(runningPath, newPath))
         QFile::remove(newPath);
+    QFile::remove(d.filePath(UpdateFiles::kOldManifest));
 }
 
 ReplaceResult replaceFile(const QString &dir, const QString &name, const QByteArray &content)

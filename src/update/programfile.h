@@ -4,7 +4,8 @@
 
 // The files an update works with, all in the program's directory.
 namespace UpdateFiles {
-inline const QString kManifest = QStringLiteral("Update.temp");
+// Where older versions of the handbook saved the manifest; a check now keeps it in memory.
+inline const QString kOldManifest = QStringLiteral("Update.temp");
 inline const QString kNewProgram = QStringLiteral("Brelk1.exe");
 inline const QString kOldProgram = QStringLiteral("Brelk.exe.temp");
 inline const QString kProgram = QStringLiteral("Brelk.exe");
@@ -55,7 +56,8 @@ void stopSwapAfterForTest(int step);
 
 // What a start does with what an update left in dir (runningPath is the program now running): "Brelk.exe" is put
 // back from "Brelk.exe.temp" if an interrupted earlier update left no "Brelk.exe"; then the previous program
-// "Brelk.exe.temp" and an unused download "Brelk1.exe" are removed, unless either is the running file.
+// "Brelk.exe.temp" and an unused download "Brelk1.exe" are removed, unless either is the running file, and so is
+// a manifest an older version left behind.
 void tidy(const QString &dir, const QString &runningPath);
 
 enum ReplaceResult

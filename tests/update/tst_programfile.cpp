@@ -223,6 +223,7 @@ private Q_SLOTS:
         QFile::setPermissions(dir.filePath(QStringLiteral("Brelk.exe.temp")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile(dir.filePath(QStringLiteral("Brelk1.exe")), m_program + "new");
+        writeFile(dir.filePath(QStringLiteral("Update.temp")), "h,9.9,99,h,0,КБ,h,p,d,h,0,0");
         QWidget mainWindow;
         UpdateService(t.env, &mainWindow, [] {}).reminder(QDate::currentDate());
         QCOMPARE(readAll(dir.filePath(QStringLiteral("Brelk.exe"))), m_program);
