@@ -18,43 +18,43 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     setWindowTitle(QStringLiteral("О программе..."));
     setFixedSize(Twips::size(3405, 2895));
 
-    Image1 = new QLabel(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    m_picture = new QLabel(this);
+    m_picture->setObjectName(QStringLiteral("Image1"));
     const QPixmap picture(QStringLiteral(":/pictures/about.png"));
-    Image1->setPixmap(picture);
+    m_picture->setPixmap(picture);
     // The picture stands centred above the texts.
-    Image1->setGeometry((width() - picture.width()) / 2, Twips::toPixels(120), picture.width(),
-                        picture.height());
+    m_picture->setGeometry((width() - picture.width()) / 2, Twips::toPixels(120), picture.width(),
+                           picture.height());
 
-    Label1 = new QLabel(QStringLiteral("Справочник Дреммарской Зоны. Версия 1.3"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(Twips::rect(75, 900, 3255, 195));
-    Label1->setAlignment(Qt::AlignCenter);
-    fitLabelFont(Label1);
+    m_title = new QLabel(QStringLiteral("Справочник Дреммарской Зоны. Версия 1.3"), this);
+    m_title->setObjectName(QStringLiteral("Label1"));
+    m_title->setGeometry(Twips::rect(75, 900, 3255, 195));
+    m_title->setAlignment(Qt::AlignCenter);
+    fitLabelFont(m_title);
 
-    Label2 = new QLabel(QStringLiteral("Автор: Vossik. Данные собраны в походах по Зоне и проверены в игре."),
-                        this);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(Twips::rect(135, 1200, 3135, 495));
-    Label2->setAlignment(Qt::AlignCenter);
-    Label2->setWordWrap(true);
+    m_credit = new QLabel(
+        QStringLiteral("Автор: Vossik. Данные собраны в походах по Зоне и проверены в игре."), this);
+    m_credit->setObjectName(QStringLiteral("Label2"));
+    m_credit->setGeometry(Twips::rect(135, 1200, 3135, 495));
+    m_credit->setAlignment(Qt::AlignCenter);
+    m_credit->setWordWrap(true);
 
-    Label3 = new ClickLabel(Links::authorSiteCaption(), this);
-    Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(Twips::rect(795, 1880, 1815, 255));
-    Label3->setAlignment(Qt::AlignCenter);
-    Label3->setLinkCursor();
-    Label3->setLinkAddress(Links::authorSite());
-    QPalette blue = Label3->palette();
+    m_siteLink = new ClickLabel(Links::authorSiteCaption(), this);
+    m_siteLink->setObjectName(QStringLiteral("Label3"));
+    m_siteLink->setGeometry(Twips::rect(795, 1880, 1815, 255));
+    m_siteLink->setAlignment(Qt::AlignCenter);
+    m_siteLink->setLinkCursor();
+    m_siteLink->setLinkAddress(Links::authorSite());
+    QPalette blue = m_siteLink->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label3->setPalette(blue);
-    connect(Label3, &ClickLabel::clicked, this, &about::Label3_Click);
+    m_siteLink->setPalette(blue);
+    connect(m_siteLink, &ClickLabel::clicked, this, &about::Label3_Click);
 
-    cmnOk = new QPushButton(QStringLiteral("ОК"), this);
-    cmnOk->setObjectName(QStringLiteral("сmn_Ok"));
-    cmnOk->setGeometry(Twips::rect(1095, 2360, 1215, 375));
-    cmnOk->setDefault(true);
-    connect(cmnOk, &QPushButton::clicked, this, &about::cmnOk_Click);
+    m_okButton = new QPushButton(QStringLiteral("ОК"), this);
+    m_okButton->setObjectName(QStringLiteral("сmn_Ok"));
+    m_okButton->setGeometry(Twips::rect(1095, 2360, 1215, 375));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &about::cmnOk_Click);
 
     // Centred on the screen, not over the main window (a placed dialog is not moved over its parent).
     centreOnScreen();

@@ -26,11 +26,11 @@ private:
     void centreOnScreen();
     void centreOnceFramed();
 
-    QLabel *Label1;
-    QLabel *Label2;
-    ClickLabel *Label3;
-    QLabel *Image1;
-    QPushButton *cmnOk;
+    QLabel *m_title;
+    QLabel *m_credit;
+    ClickLabel *m_siteLink;
+    QLabel *m_picture;
+    QPushButton *m_okButton;
     // The window manager frames the window after it is shown; once it has, the window is centred again.
     bool m_centreWhenFramed = true;
 };

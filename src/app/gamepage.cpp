@@ -66,27 +66,27 @@ GamePage::GamePage(QWidget *parent) : QWidget(parent)
     newsFont.setBold(true);
     news->setFont(newsFont);
 
-    Label81 = addLink(this, QStringLiteral("Label81"), GameTexts::merchandiseNote(),
-                      QRect(2918, 6720, 4305, 495), Links::merchandise());
+    merchandiseLink = addLink(this, QStringLiteral("Label81"), GameTexts::merchandiseNote(),
+                              QRect(2918, 6720, 4305, 495), Links::merchandise());
     addLabel(this, QStringLiteral("Label_Date1"), QStringLiteral("27.04.08"), QRect(7380, 6720, 1035, 195));
 
-    Label62 = addLink(this, QStringLiteral("Label62"), GameTexts::forumNote(), QRect(2903, 7440, 4335, 675),
-                      Links::newsForum());
+    newsForumLink = addLink(this, QStringLiteral("Label62"), GameTexts::forumNote(),
+                            QRect(2903, 7440, 4335, 675), Links::newsForum());
     addLabel(this, QStringLiteral("Label_Date2"), QStringLiteral("27.04.08"), QRect(7380, 7440, 1035, 195));
 
     QLabel *site = addLabel(this, QStringLiteral("Label_Site"), QStringLiteral("Сайт игры: "),
                             QRect(2160, 9120, 1245, 300));
     site->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Label1 = addLink(this, QStringLiteral("Label1"), Links::gameSiteCaption(), QRect(3405, 9120, 2085, 300),
-                     Links::gameSite());
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette blue = Label1->palette();
+    gameSiteLink = addLink(this, QStringLiteral("Label1"), Links::gameSiteCaption(),
+                           QRect(3405, 9120, 2085, 300), Links::gameSite());
+    gameSiteLink->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette blue = gameSiteLink->palette();
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label1->setPalette(blue);
+    gameSiteLink->setPalette(blue);
 
     QLabel *signature = addLabel(this, QStringLiteral("Label_Signature"), GameTexts::signature(),
                                  QRect(3900, 9555, 3810, 195));
     signature->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    Label80 = addLink(this, QStringLiteral("Label80"), QLatin1String("by ") + Links::kAuthorLogin,
-                      QRect(7770, 9555, 840, 195), Links::playerPage(Links::kAuthorLogin));
+    authorLink = addLink(this, QStringLiteral("Label80"), QLatin1String("by ") + Links::kAuthorLogin,
+                         QRect(7770, 9555, 840, 195), Links::playerPage(Links::kAuthorLogin));
 }

@@ -12,8 +12,8 @@ public:
     explicit GamePage(QWidget *parent = nullptr);
 
     // The game's web site, its news forum section, the author's player page and the merchandise site.
-    ClickLabel *Label1;
-    ClickLabel *Label62;
-    ClickLabel *Label80;
-    ClickLabel *Label81;
+    ClickLabel *gameSiteLink;
+    ClickLabel *newsForumLink;
+    ClickLabel *authorLink;
+    ClickLabel *merchandiseLink;
 };
