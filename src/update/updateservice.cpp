@@ -2,8 +2,8 @@
 
 #include "platform/clock.h"
 #include "platform/messagebox.h"
-#include "update/form_update.h"
 #include "update/programfile.h"
+#include "update/updatewindow.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,6 +80,6 @@ void UpdateService::check()
         m_window->hide();
         m_window->deleteLater();
     }
-    m_window = new Form_Update(m_env, source(), m_openReadme, m_mainWindow);
+    m_window = new UpdateWindow(m_env, source(), m_openReadme, m_mainWindow);
     m_window->Sub_From_Form1();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "update/form_update.h"
 #include "update/updaterun.h"
+#include "update/updatewindow.h"
 
 #include <QDate>
 #include <QPointer>
@@ -34,7 +34,7 @@ public:
     // update already under way is left to finish, and its window brought forward.
     void check();
 
-    Form_Update *window() const { return m_window; }
+    UpdateWindow *window() const { return m_window; }
     UpdateSource source() const;
 
 private:
@@ -42,6 +42,6 @@ private:
     QWidget *m_mainWindow;
     std::function<void()> m_openReadme;
     UpdateServer m_server;
-    QPointer<Form_Update> m_window;
+    QPointer<UpdateWindow> m_window;
     bool m_reminded = false;
 };

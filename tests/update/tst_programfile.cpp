@@ -1,8 +1,8 @@
 #include "support/seams.h"
 #include "support/testregistry.h"
-#include "update/form_update.h"
 #include "update/programfile.h"
 #include "update/updateservice.h"
+#include "update/updatewindow.h"
 #include "updatetestkit.h"
 
 #include <QDir>
@@ -307,10 +307,10 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme\r\n").repeated(700));
         kit.serve(QStringLiteral("update.txt"), QByteArray("h,1.4,17,h,2100,КБ,h,окна,данные,h,0,0"));
         kit.check();
-        QVERIFY(kit.service->window() && kit.service->window()->Command1->isEnabled());
+        QVERIFY(kit.service->window() && kit.service->window()->updateButton->isEnabled());
         {
             DiskFullAfter full(4000);
-            QTest::mouseClick(kit.service->window()->Command1, Qt::LeftButton);
+            QTest::mouseClick(kit.service->window()->updateButton, Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!kit.boxes.shown.isEmpty(), 10000);
         }
         QCOMPARE(kit.read(QStringLiteral("Brelk.exe")), program);

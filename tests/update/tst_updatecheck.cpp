@@ -1,7 +1,7 @@
 #include "platform/clock.h"
 #include "platform/twips.h"
 #include "support/testregistry.h"
-#include "update/form_update.h"
+#include "update/updatewindow.h"
 #include "updatetestkit.h"
 
 #include <QLabel>
@@ -96,35 +96,38 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("update.txt"), manifest);
         kit.check();
 
-        Form_Update *w = kit.service->window();
+        UpdateWindow *w = kit.service->window();
         QVERIFY(w);
         QVERIFY(w->isVisible());
         QVERIFY(kit.boxes.shown.isEmpty());
         QCOMPARE(w->windowTitle(), QStringLiteral("Обновление"));
-        QCOMPARE(w->Label1->text(), QStringLiteral("Версия программы: 1,3"));
-        QCOMPARE(w->Label2->text(), QStringLiteral("Версия данных: 16"));
-        QCOMPARE(w->Label3->text(), QStringLiteral("Версия программы: ") + serverVersion);
-        QCOMPARE(w->Label10->text() + QLatin1Char(' ') + w->Label12->text(), carried);
-        QVERIFY(w->Label5->text().startsWith(QStringLiteral("Размер обновления: ")));
-        QVERIFY(w->Label5->text().endsWith(QStringLiteral(" КБ")));
-        QCOMPARE(w->Command1->isEnabled(), enabled);
-        QCOMPARE(tipText(w->Label3), programTip);
-        QCOMPARE(tipText(w->Label4), dataTip);
-        QVERIFY(w->Label9->isHidden() && w->Label10->isHidden() && w->Label12->isHidden());
-        QCOMPARE(w->Label6->isVisible(), bool(notices & 1));
-        QCOMPARE(w->Label11->isVisible(), bool(notices & 2));
+        QCOMPARE(w->localProgramVersion->text(), QStringLiteral("Версия программы: 1,3"));
+        QCOMPARE(w->localDataVersion->text(), QStringLiteral("Версия данных: 16"));
+        QCOMPARE(w->serverProgramVersion->text(), QStringLiteral("Версия программы: ") + serverVersion);
+        QCOMPARE(w->serverVersionCarrier->text() + QLatin1Char(' ') + w->serverDataVersionCarrier->text(),
+                 carried);
+        QVERIFY(w->updateSize->text().startsWith(QStringLiteral("Размер обновления: ")));
+        QVERIFY(w->updateSize->text().endsWith(QStringLiteral(" КБ")));
+        QCOMPARE(w->updateButton->isEnabled(), enabled);
+        QCOMPARE(tipText(w->serverProgramVersion), programTip);
+        QCOMPARE(tipText(w->serverDataVersion), dataTip);
+        QVERIFY(w->updatingNote->isHidden() && w->serverVersionCarrier->isHidden() &&
+                w->serverDataVersionCarrier->isHidden());
+        QCOMPARE(w->pauseNotice->isVisible(), bool(notices & 1));
+        QCOMPARE(w->endNotice->isVisible(), bool(notices & 2));
         // The notices take the room below the frames and push the buttons down.
         const int height = notices ? 4770 - 480 : 3615;
         const int buttons = notices ? 3720 : 3000;
         QCOMPARE(w->size(), QSize(Twips::toPixels(6435), Twips::toPixels(height)));
-        QCOMPARE(w->Command1->y(), Twips::toPixels(buttons));
-        QCOMPARE(w->Command2->y(), Twips::toPixels(buttons));
+        QCOMPARE(w->updateButton->y(), Twips::toPixels(buttons));
+        QCOMPARE(w->closeButton->y(), Twips::toPixels(buttons));
         if (notices)
-            QVERIFY(w->rect().contains(w->Label6->geometry()) && w->rect().contains(w->Command2->geometry()));
+            QVERIFY(w->rect().contains(w->pauseNotice->geometry()) &&
+                    w->rect().contains(w->closeButton->geometry()));
         // With both, the last notice covers the first rather than mixing with it.
         if (notices == 3) {
-            QVERIFY(w->Label11->autoFillBackground());
-            QCOMPARE(w->childAt(w->Label6->geometry().center()), w->Label11);
+            QVERIFY(w->endNotice->autoFillBackground());
+            QCOMPARE(w->childAt(w->pauseNotice->geometry().center()), w->endNotice);
         }
         // A check leaves the program's directory alone.
         QCOMPARE(kit.files().keys(),
@@ -141,9 +144,9 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("update.txt"), QByteArray("h,1.3,16,h,0,КБ,h,p,d,h,0,0"));
         kit.check();
         QVERIFY(kit.service->window());
-        QCOMPARE(kit.service->window()->Label1->text(), QStringLiteral("Версия программы: 0"));
-        QCOMPARE(kit.service->window()->Label2->text(), QStringLiteral("Версия данных: 0"));
-        QVERIFY(kit.service->window()->Command1->isEnabled());
+        QCOMPARE(kit.service->window()->localProgramVersion->text(), QStringLiteral("Версия программы: 0"));
+        QCOMPARE(kit.service->window()->localDataVersion->text(), QStringLiteral("Версия данных: 0"));
+        QVERIFY(kit.service->window()->updateButton->isEnabled());
     }
 
     void failures_data()
@@ -234,10 +237,10 @@ private Q_SLOTS:
         kit.restart(kit.serverSettings);
         kit.serve(QStringLiteral("update.txt"), QByteArray("h,1.4,16,h,0,КБ,h,p,d,h,0,0"));
         kit.check();
-        Form_Update *w = kit.service->window();
+        UpdateWindow *w = kit.service->window();
         QVERIFY(w && w->isVisible());
         QVERIFY(kit.boxes.shown.isEmpty());
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
+        QTest::mouseClick(w->updateButton, Qt::LeftButton);
         QTRY_COMPARE(kit.boxes.shown.size(), 1);
         QFile::setPermissions(kit.t.path(QStringLiteral("program")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -251,14 +254,15 @@ private Q_SLOTS:
         UpdateTestKit kit;
         kit.serve(QStringLiteral("update.txt"), QByteArray("h,1.4,16,h,0,КБ,h,p,d,h,1,0"));
         kit.check();
-        QPointer<Form_Update> first = kit.service->window();
+        QPointer<UpdateWindow> first = kit.service->window();
         QVERIFY(first);
         kit.serve(QStringLiteral("update.txt"), QByteArray("h,1.3,16,h,0,КБ,h,p,d,h,0,0"));
         kit.check();
         QTRY_VERIFY(!first);
         QVERIFY(kit.service->window());
-        QCOMPARE(kit.service->window()->Label3->text(), QStringLiteral("Версия программы: 1,3"));
-        QVERIFY(!kit.service->window()->Label6->isVisibleTo(kit.service->window()));
+        QCOMPARE(kit.service->window()->serverProgramVersion->text(),
+                 QStringLiteral("Версия программы: 1,3"));
+        QVERIFY(!kit.service->window()->pauseNotice->isVisibleTo(kit.service->window()));
     }
 
     void reminder_data()

@@ -1,6 +1,6 @@
 #include "platform/clock.h"
 #include "support/testregistry.h"
-#include "update/form_update.h"
+#include "update/updatewindow.h"
 #include "updatetestkit.h"
 
 #include <QElapsedTimer>
@@ -166,12 +166,12 @@ private Q_SLOTS:
 
         kit.check();
         if (file != QLatin1String("update.txt")) {
-            Form_Update *w = kit.service->window();
-            QVERIFY(w && w->isVisible() && w->Command1->isEnabled());
-            QTest::mouseClick(w->Command1, Qt::LeftButton);
+            UpdateWindow *w = kit.service->window();
+            QVERIFY(w && w->isVisible() && w->updateButton->isEnabled());
+            QTest::mouseClick(w->updateButton, Qt::LeftButton);
             QTRY_VERIFY_WITH_TIMEOUT(!kit.boxes.shown.isEmpty(), 10000);
             QVERIFY(w->isVisible());
-            QVERIFY(w->Label9->isHidden());
+            QVERIFY(w->updatingNote->isHidden());
         }
         QTRY_COMPARE(kit.boxes.shown.size(), 1);
         QCOMPARE(kit.boxes.shown[0].title, title);
@@ -199,12 +199,12 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("update.txt"),
                   QStringLiteral("h,1.4,17,h,2100,\"%1\",h,\"%1\",\"%1\",h,0,0").arg(text).toUtf8());
         kit.check();
-        Form_Update *w = kit.service->window();
+        UpdateWindow *w = kit.service->window();
         QVERIFY(w && w->isVisible());
-        QCOMPARE(w->Label5->text(), QStringLiteral("Размер обновления: 2100 ") + text);
+        QCOMPARE(w->updateSize->text(), QStringLiteral("Размер обновления: 2100 ") + text);
         for (QLabel *label : w->findChildren<QLabel *>())
             QCOMPARE(label->textFormat(), Qt::PlainText);
-        for (QLabel *label : {w->Label3, w->Label4}) {
+        for (QLabel *label : {w->serverProgramVersion, w->serverDataVersion}) {
             QTextDocument doc;
             doc.setHtml(label->toolTip());
             QCOMPARE(doc.toPlainText(), QLatin1Char(' ') + text + QLatin1Char(' '));
@@ -234,10 +234,10 @@ private Q_SLOTS:
         }
         kit.serve(QStringLiteral("update.txt"), manifest);
         kit.check();
-        Form_Update *w = kit.service->window();
+        UpdateWindow *w = kit.service->window();
         QVERIFY(w && w->isVisible());
-        QVERIFY(!w->Command1->isEnabled());
-        QVERIFY(w->Label3->toolTip().isEmpty() && w->Label4->toolTip().isEmpty());
+        QVERIFY(!w->updateButton->isEnabled());
+        QVERIFY(w->serverProgramVersion->toolTip().isEmpty() && w->serverDataVersion->toolTip().isEmpty());
         // A forced press does nothing either.
         w->Timer1_Timer();
         QTest::qWait(200);
@@ -252,7 +252,7 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme"));
         kit.serve(QStringLiteral("update.txt"), kProgramNewer);
         kit.check();
-        QTest::mouseClick(kit.service->window()->Command1, Qt::LeftButton);
+        QTest::mouseClick(kit.service->window()->updateButton, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(!kit.boxes.shown.isEmpty(), 10000);
         QCOMPARE(kit.boxes.shown[0].text, QStringLiteral("Обновлено! Необходимо перезапустить программу."));
         QCOMPARE(kit.setting(Settings::kVersion), QStringLiteral("1,4"));
@@ -298,13 +298,13 @@ private Q_SLOTS:
         kit.check();
         const QMap<QString, QByteArray> filesBefore = kit.files();
         const QByteArray settingsBefore = kit.settingsFile();
-        QPointer<Form_Update> w = kit.service->window();
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QCOMPARE(w->Command2->text(), QStringLiteral("Отмена"));
+        QPointer<UpdateWindow> w = kit.service->window();
+        QTest::mouseClick(w->updateButton, Qt::LeftButton);
+        QCOMPARE(w->closeButton->text(), QStringLiteral("Отмена"));
         // Progress: bytes of the total.
-        QTRY_VERIFY(w->LabelProgress->isVisible());
-        QVERIFY(w->LabelProgress->text().startsWith(QStringLiteral("Скачано ")));
-        QVERIFY(w->LabelProgress->text().endsWith(QStringLiteral(" КБ")));
+        QTRY_VERIFY(w->progressLine->isVisible());
+        QVERIFY(w->progressLine->text().startsWith(QStringLiteral("Скачано ")));
+        QVERIFY(w->progressLine->text().endsWith(QStringLiteral(" КБ")));
         QVERIFY2(w->isBusy(), qPrintable(kit.boxes.shown.value(0).text));
 
         QElapsedTimer clock;
@@ -312,15 +312,15 @@ private Q_SLOTS:
         if (closeBox)
             w->close();
         else
-            QTest::mouseClick(w->Command2, Qt::LeftButton);
+            QTest::mouseClick(w->closeButton, Qt::LeftButton);
         QVERIFY(clock.elapsed() < 200);
         if (closeBox) {
             QTRY_VERIFY(!w);
         } else {
             QVERIFY(w->isVisible() && !w->isBusy());
-            QCOMPARE(w->Command2->text(), QStringLiteral("Не обновлять"));
-            QVERIFY(w->Command1->isEnabled());
-            QVERIFY(w->Label9->isHidden() && w->LabelProgress->isHidden());
+            QCOMPARE(w->closeButton->text(), QStringLiteral("Не обновлять"));
+            QVERIFY(w->updateButton->isEnabled());
+            QVERIFY(w->updatingNote->isHidden() && w->progressLine->isHidden());
         }
         QTest::qWait(300);
         QVERIFY(kit.boxes.shown.isEmpty());
@@ -336,9 +336,9 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("update.txt"), kProgramNewer);
         kit.serve(QStringLiteral("program.exe"), HttpFixture::Route(200, m_program, HttpFixture::Stall));
         kit.check();
-        QPointer<Form_Update> w = kit.service->window();
-        QTest::mouseClick(w->Command1, Qt::LeftButton);
-        QTRY_VERIFY(w->isBusy() && w->Label9->isVisible() && !w->Timer1->isActive());
+        QPointer<UpdateWindow> w = kit.service->window();
+        QTest::mouseClick(w->updateButton, Qt::LeftButton);
+        QTRY_VERIFY(w->isBusy() && w->updatingNote->isVisible() && !w->updateTimer->isActive());
         kit.service->check();
         QVERIFY(w);
         QCOMPARE(kit.service->window(), w.data());
@@ -359,7 +359,7 @@ private Q_SLOTS:
         QTest::qWait(100);
         QVERIFY(w && w->isVisible() && !w->isBusy());
         QCOMPARE(kit.service->window(), w.data());
-        QVERIFY(w->Command1->isEnabled());
+        QVERIFY(w->updateButton->isEnabled());
         QCOMPARE(kit.boxes.shown.size(), 1);
     }
 

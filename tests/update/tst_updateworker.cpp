@@ -1,6 +1,6 @@
 #include "platform/clock.h"
 #include "support/testregistry.h"
-#include "update/form_update.h"
+#include "update/updatewindow.h"
 #include "updatetestkit.h"
 
 #include <QLabel>
@@ -22,11 +22,11 @@ bool pressUpdate(UpdateTestKit &kit, const QByteArray &manifest)
 {
     kit.serve(QStringLiteral("update.txt"), manifest);
     kit.check();
-    Form_Update *w = kit.service->window();
-    if (!w || !w->Command1->isEnabled())
+    UpdateWindow *w = kit.service->window();
+    if (!w || !w->updateButton->isEnabled())
         return false;
-    QTest::mouseClick(w->Command1, Qt::LeftButton);
-    if (!w->Label9->isVisible() || !w->Timer1->isActive() || !kit.boxes.shown.isEmpty())
+    QTest::mouseClick(w->updateButton, Qt::LeftButton);
+    if (!w->updatingNote->isVisible() || !w->updateTimer->isActive() || !kit.boxes.shown.isEmpty())
         return false; // the work starts on the timer's tick, not on the click
     return QTest::qWaitFor([&] { return !kit.boxes.shown.isEmpty(); }, 10000);
 }
@@ -143,7 +143,7 @@ private Q_SLOTS:
         if (readOnly)
             QFile::setPermissions(kit.t.env.programDir, QFile::ReadOwner | QFile::ExeOwner);
 
-        QTest::mouseClick(kit.service->window()->Command1, Qt::LeftButton);
+        QTest::mouseClick(kit.service->window()->updateButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !kit.boxes.shown.isEmpty(); }, 10000));
         if (readOnly)
             QFile::setPermissions(kit.t.env.programDir,
@@ -158,10 +158,10 @@ private Q_SLOTS:
         QCOMPARE(kit.settingsFile(), settingsBefore);
         QVERIFY(kit.readmeOpened.isEmpty());
         // The window stays, ready to try again or to be closed.
-        Form_Update *w = kit.service->window();
+        UpdateWindow *w = kit.service->window();
         QVERIFY(w && w->isVisible() && w->isEnabled());
-        QVERIFY(w->Command1->isEnabled());
-        QVERIFY(w->Label9->isHidden());
+        QVERIFY(w->updateButton->isEnabled());
+        QVERIFY(w->updatingNote->isHidden());
     }
 
     // The program is in place, so the update stands; the readme that did not come keeps the old one.
@@ -195,12 +195,12 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("update.txt"), kProgramNewer);
         kit.check();
         const QByteArray settingsBefore = kit.settingsFile();
-        QPointer<Form_Update> w = kit.service->window();
+        QPointer<UpdateWindow> w = kit.service->window();
         QVERIFY(w);
         if (closeBox)
             w->close();
         else
-            QTest::mouseClick(w->Command2, Qt::LeftButton);
+            QTest::mouseClick(w->closeButton, Qt::LeftButton);
         QTRY_VERIFY(!w);
         QTest::qWait(700);
         QCOMPARE(kit.settingsFile(), settingsBefore);
@@ -217,7 +217,7 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme"));
         kit.serve(QStringLiteral("update.txt"), kDataNewer);
         kit.check();
-        Form_Update *w = kit.service->window();
+        UpdateWindow *w = kit.service->window();
         w->Command1_Click();
         w->Command1_Click();
         QVERIFY(QTest::qWaitFor([&] { return !kit.boxes.shown.isEmpty(); }, 10000));

@@ -4,9 +4,9 @@
 #include "platform/settingsstore.h"
 #include "support/seams.h"
 #include "testsigner.h"
-#include "update/form_update.h"
 #include "update/manifest.h"
 #include "update/updateservice.h"
+#include "update/updatewindow.h"
 
 #include <QDir>
 #include <QFile>

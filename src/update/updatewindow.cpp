@@ -1,4 +1,4 @@
-#include "update/form_update.h"
+#include "update/updatewindow.h"
 
 #include "platform/companions.h"
 #include "platform/messagebox.h"
@@ -48,8 +48,8 @@ QString kilobytes(qint64 bytes)
 
 } // namespace
 
-Form_Update::Form_Update(const Environment &env, const UpdateSource &source, std::function<void()> openReadme,
-                         QWidget *parent)
+UpdateWindow::UpdateWindow(const Environment &env, const UpdateSource &source,
+                           std::function<void()> openReadme, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       m_run(new UpdateRun(env, source, this)), m_openReadme(std::move(openReadme))
 {
@@ -59,43 +59,43 @@ Form_Update::Form_Update(const Environment &env, const UpdateSource &source, std
     setClientHeight(kClientHeight);
     TrayCompanions::add(this);
 
-    Frame1 = new QGroupBox(QStringLiteral("Ваш компьютер"), this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(Twips::rect(390, 360, 2655, 2295));
-    Label1 = addLabel(Frame1, "Label1", QStringLiteral("Версия программы: "), 120, 360);
-    Label2 = addLabel(Frame1, "Label2", QStringLiteral("Версия данных: "), 120, 840);
-    Label9 = addLabel(Frame1, "Label9", QStringLiteral("Идёт обновление... "), 240, 1560);
-    Label9->hide();
+    localFrame = new QGroupBox(QStringLiteral("Ваш компьютер"), this);
+    localFrame->setObjectName(QStringLiteral("Frame1"));
+    localFrame->setGeometry(Twips::rect(390, 360, 2655, 2295));
+    localProgramVersion = addLabel(localFrame, "Label1", QStringLiteral("Версия программы: "), 120, 360);
+    localDataVersion = addLabel(localFrame, "Label2", QStringLiteral("Версия данных: "), 120, 840);
+    updatingNote = addLabel(localFrame, "Label9", QStringLiteral("Идёт обновление... "), 240, 1560);
+    updatingNote->hide();
     // The download's progress, shown while the update runs.
-    LabelProgress = addLabel(Frame1, "LabelProgress", QString(), 240, 1800);
-    LabelProgress->hide();
-    ProgressBar1 = new QProgressBar(Frame1);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setGeometry(Twips::rect(240, 2040, 2175, 150));
-    ProgressBar1->setTextVisible(false);
-    ProgressBar1->hide();
+    progressLine = addLabel(localFrame, "LabelProgress", QString(), 240, 1800);
+    progressLine->hide();
+    progressBar = new QProgressBar(localFrame);
+    progressBar->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar->setGeometry(Twips::rect(240, 2040, 2175, 150));
+    progressBar->setTextVisible(false);
+    progressBar->hide();
 
-    Frame2 = new QGroupBox(QStringLiteral("Обновление"), this);
-    Frame2->setObjectName(QStringLiteral("Frame2"));
-    Frame2->setGeometry(Twips::rect(3390, 360, 2655, 2295));
-    Label3 = addLabel(Frame2, "Label3", QStringLiteral("Версия программы: "), 120, 360);
-    Label4 = addLabel(Frame2, "Label4", QStringLiteral("Версия данных: "), 120, 840);
-    Label5 = addLabel(Frame2, "Label5", QStringLiteral("Размер обновления: "), 120, 1320);
+    serverFrame = new QGroupBox(QStringLiteral("Обновление"), this);
+    serverFrame->setObjectName(QStringLiteral("Frame2"));
+    serverFrame->setGeometry(Twips::rect(3390, 360, 2655, 2295));
+    serverProgramVersion = addLabel(serverFrame, "Label3", QStringLiteral("Версия программы: "), 120, 360);
+    serverDataVersion = addLabel(serverFrame, "Label4", QStringLiteral("Версия данных: "), 120, 840);
+    updateSize = addLabel(serverFrame, "Label5", QStringLiteral("Размер обновления: "), 120, 1320);
 
-    Command1 = new QPushButton(QStringLiteral("Обновить"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(Twips::rect(1050, 3000, 1335, 375));
-    Command1->setEnabled(false);
-    connect(Command1, &QPushButton::clicked, this, &Form_Update::Command1_Click);
+    updateButton = new QPushButton(QStringLiteral("Обновить"), this);
+    updateButton->setObjectName(QStringLiteral("Command1"));
+    updateButton->setGeometry(Twips::rect(1050, 3000, 1335, 375));
+    updateButton->setEnabled(false);
+    connect(updateButton, &QPushButton::clicked, this, &UpdateWindow::Command1_Click);
 
-    Command2 = new QPushButton(kDecline, this);
-    Command2->setObjectName(QStringLiteral("Command2"));
-    Command2->setGeometry(Twips::rect(4080, 3000, 1335, 375));
-    connect(Command2, &QPushButton::clicked, this, &Form_Update::Command2_Click);
+    closeButton = new QPushButton(kDecline, this);
+    closeButton->setObjectName(QStringLiteral("Command2"));
+    closeButton->setGeometry(Twips::rect(4080, 3000, 1335, 375));
+    connect(closeButton, &QPushButton::clicked, this, &UpdateWindow::Command2_Click);
 
-    for (QLabel **notice : {&Label6, &Label11}) {
-        *notice = new QLabel(notice == &Label6 ? kPausedNotice : kFinishedNotice, this);
-        (*notice)->setObjectName(QString::fromLatin1(notice == &Label6 ? "Label6" : "Label11"));
+    for (QLabel **notice : {&pauseNotice, &endNotice}) {
+        *notice = new QLabel(notice == &pauseNotice ? kPausedNotice : kFinishedNotice, this);
+        (*notice)->setObjectName(QString::fromLatin1(notice == &pauseNotice ? "Label6" : "Label11"));
         (*notice)->setGeometry(Twips::rect(480, 2880, 5535, 615));
         (*notice)->setWordWrap(true);
         (*notice)->setTextFormat(Qt::PlainText);
@@ -106,29 +106,29 @@ Form_Update::Form_Update(const Environment &env, const UpdateSource &source, std
     }
 
     // Hidden carriers of the server's versions from the check to the update.
-    Label10 = addLabel(this, "Label10", QStringLiteral("Up_Version"), 240, 120);
-    Label10->hide();
-    Label12 = addLabel(this, "Label12", QStringLiteral("Up_Data_Version"), 3960, 120);
-    Label12->hide();
+    serverVersionCarrier = addLabel(this, "Label10", QStringLiteral("Up_Version"), 240, 120);
+    serverVersionCarrier->hide();
+    serverDataVersionCarrier = addLabel(this, "Label12", QStringLiteral("Up_Data_Version"), 3960, 120);
+    serverDataVersionCarrier->hide();
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &Form_Update::Timer1_Timer);
+    updateTimer = new QTimer(this);
+    updateTimer->setObjectName(QStringLiteral("Timer1"));
+    updateTimer->setInterval(500);
+    connect(updateTimer, &QTimer::timeout, this, &UpdateWindow::Timer1_Timer);
 
-    connect(m_run, &UpdateRun::checked, this, &Form_Update::onChecked);
-    connect(m_run, &UpdateRun::progress, this, &Form_Update::onProgress);
-    connect(m_run, &UpdateRun::updated, this, &Form_Update::onUpdated);
+    connect(m_run, &UpdateRun::checked, this, &UpdateWindow::onChecked);
+    connect(m_run, &UpdateRun::progress, this, &UpdateWindow::onProgress);
+    connect(m_run, &UpdateRun::updated, this, &UpdateWindow::onUpdated);
     connect(m_run, &UpdateRun::failed, this, [this](const UpdateMessage &message) {
         if (m_checking)
             onCheckFailed(message);
         else
             onUpdateFailed(message);
     });
-    connect(m_run, &UpdateRun::cancelled, this, &Form_Update::backToOffer);
+    connect(m_run, &UpdateRun::cancelled, this, &UpdateWindow::backToOffer);
 }
 
-QLabel *Form_Update::addLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
+QLabel *UpdateWindow::addLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
@@ -139,18 +139,18 @@ QLabel *Form_Update::addLabel(QWidget *parent, const char *name, const QString &
     return label;
 }
 
-void Form_Update::append(QLabel *label, const QString &text)
+void UpdateWindow::append(QLabel *label, const QString &text)
 {
     label->setText(label->text() + text);
     label->adjustSize();
 }
 
-void Form_Update::setClientHeight(int twips)
+void UpdateWindow::setClientHeight(int twips)
 {
     setFixedSize(Twips::size(kClientWidth, twips));
 }
 
-void Form_Update::centre()
+void UpdateWindow::centre()
 {
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (!screen)
@@ -159,33 +159,33 @@ void Form_Update::centre()
     move(area.center() - rect().center());
 }
 
-void Form_Update::showNotice(QLabel *notice)
+void UpdateWindow::showNotice(QLabel *notice)
 {
     // Both notices stand in the same place below the frames, and the buttons move down under them.
     notice->show();
     setClientHeight(kNoticeHeight);
-    Command1->move(Command1->x(), Twips::toPixels(kNoticeButtonTop));
-    Command2->move(Command2->x(), Twips::toPixels(kNoticeButtonTop));
+    updateButton->move(updateButton->x(), Twips::toPixels(kNoticeButtonTop));
+    closeButton->move(closeButton->x(), Twips::toPixels(kNoticeButtonTop));
 }
 
-bool Form_Update::isBusy() const
+bool UpdateWindow::isBusy() const
 {
-    return m_run->isBusy() || m_inMessage || Timer1->isActive();
+    return m_run->isBusy() || m_inMessage || updateTimer->isActive();
 }
 
-void Form_Update::Sub_From_Form1()
+void UpdateWindow::Sub_From_Form1()
 {
     m_checking = true;
     m_run->check();
 }
 
-void Form_Update::onCheckFailed(const UpdateMessage &message)
+void UpdateWindow::onCheckFailed(const UpdateMessage &message)
 {
     m_checking = false;
     Q_EMIT checkFailed();
     // The window is never shown; it goes once the player has read why. Meanwhile it counts as busy, so that no
     // new check (the reminder's, say) discards it under its own message box.
-    QPointer<Form_Update> self(this);
+    QPointer<UpdateWindow> self(this);
     m_inMessage = true;
     MessageBox::show(parentWidget(), MessageBox::Critical, message.title, message.text, MessageBox::Ok);
     if (!self)
@@ -194,7 +194,7 @@ void Form_Update::onCheckFailed(const UpdateMessage &message)
     deleteLater();
 }
 
-void Form_Update::onChecked()
+void UpdateWindow::onChecked()
 {
     m_checking = false;
     const Manifest &manifest = m_run->manifest();
@@ -202,45 +202,47 @@ void Form_Update::onChecked()
     const UpdatePlan &plan = m_run->plan();
 
     // The stored form travels with the window, as it is written after the update.
-    Label10->setText(Versions::versionText(manifest.ServerVersion));
-    Label12->setText(Versions::dataVersionText(manifest.ServerDataVersion));
+    serverVersionCarrier->setText(Versions::versionText(manifest.ServerVersion));
+    serverDataVersionCarrier->setText(Versions::dataVersionText(manifest.ServerDataVersion));
 
-    append(Label1, Versions::versionForDisplay(local.version));
-    append(Label2, Versions::dataVersionText(local.dataVersion));
-    append(Label3, Versions::versionForDisplay(manifest.ServerVersion));
-    append(Label4, Versions::dataVersionText(manifest.ServerDataVersion));
-    append(Label5, QString::number(manifest.size) + QLatin1Char(' ') + manifest.unit);
+    append(localProgramVersion, Versions::versionForDisplay(local.version));
+    append(localDataVersion, Versions::dataVersionText(local.dataVersion));
+    append(serverProgramVersion, Versions::versionForDisplay(manifest.ServerVersion));
+    append(serverDataVersion, Versions::dataVersionText(manifest.ServerDataVersion));
+    append(updateSize, QString::number(manifest.size) + QLatin1Char(' ') + manifest.unit);
 
     if (manifest.pausedNotice == 1)
-        showNotice(Label6);
+        showNotice(pauseNotice);
     if (manifest.finishedNotice == 1)
-        showNotice(Label11);
+        showNotice(endNotice);
 
-    Command1->setEnabled(plan.offered());
+    updateButton->setEnabled(plan.offered());
     if (plan.offered() && plan.dataNewer)
-        Label4->setToolTip(plainToolTip(QLatin1Char(' ') + manifest.dataChanges + QLatin1Char(' ')));
+        serverDataVersion->setToolTip(
+            plainToolTip(QLatin1Char(' ') + manifest.dataChanges + QLatin1Char(' ')));
     if (plan.offered() && plan.programNewer)
-        Label3->setToolTip(plainToolTip(QLatin1Char(' ') + manifest.programChanges + QLatin1Char(' ')));
+        serverProgramVersion->setToolTip(
+            plainToolTip(QLatin1Char(' ') + manifest.programChanges + QLatin1Char(' ')));
 
     centre();
     show();
     activateWindow();
 }
 
-void Form_Update::Command1_Click()
+void UpdateWindow::Command1_Click()
 {
     // The work starts on the next tick, once the player can see that it is running.
-    Label9->show();
-    Command1->setEnabled(false);
-    Command2->setText(kCancel);
-    Timer1->start();
+    updatingNote->show();
+    updateButton->setEnabled(false);
+    closeButton->setText(kCancel);
+    updateTimer->start();
 }
 
-void Form_Update::Command2_Click()
+void UpdateWindow::Command2_Click()
 {
     // While the update runs the button is "Отмена": the download ends at once and the offer stands again.
-    if (Timer1->isActive() || m_run->isBusy()) {
-        Timer1->stop();
+    if (updateTimer->isActive() || m_run->isBusy()) {
+        updateTimer->stop();
         m_run->cancel();
         backToOffer();
         return;
@@ -248,46 +250,46 @@ void Form_Update::Command2_Click()
     close();
 }
 
-void Form_Update::closeEvent(QCloseEvent *event)
+void UpdateWindow::closeEvent(QCloseEvent *event)
 {
     // Closing ends a running download at once; the run leaves nothing behind.
-    Timer1->stop();
+    updateTimer->stop();
     m_run->cancel();
     event->accept();
 }
 
-void Form_Update::backToOffer()
+void UpdateWindow::backToOffer()
 {
-    Label9->hide();
-    LabelProgress->hide();
-    ProgressBar1->hide();
-    Command2->setText(kDecline);
-    Command1->setEnabled(m_run->plan().offered() && !m_run->isBusy());
+    updatingNote->hide();
+    progressLine->hide();
+    progressBar->hide();
+    closeButton->setText(kDecline);
+    updateButton->setEnabled(m_run->plan().offered() && !m_run->isBusy());
 }
 
-void Form_Update::onProgress(qint64 received, qint64 total)
+void UpdateWindow::onProgress(qint64 received, qint64 total)
 {
     // Only the update's downloads are worth showing; the check's are a few hundred bytes.
     if (m_checking)
         return;
-    LabelProgress->setText(
+    progressLine->setText(
         total > 0 ? QStringLiteral("Скачано %1 из %2 КБ").arg(kilobytes(received), kilobytes(total))
                   : QStringLiteral("Скачано %1 КБ").arg(kilobytes(received)));
-    LabelProgress->adjustSize();
-    LabelProgress->show();
+    progressLine->adjustSize();
+    progressLine->show();
     if (total > 0) {
-        ProgressBar1->setRange(0, 1000);
-        ProgressBar1->setValue(int(qBound(qint64(0), received * 1000 / total, qint64(1000))));
+        progressBar->setRange(0, 1000);
+        progressBar->setValue(int(qBound(qint64(0), received * 1000 / total, qint64(1000))));
     } else {
-        ProgressBar1->setRange(0, 0);
+        progressBar->setRange(0, 0);
     }
-    ProgressBar1->show();
+    progressBar->show();
 }
 
-void Form_Update::onUpdateFailed(const UpdateMessage &message)
+void UpdateWindow::onUpdateFailed(const UpdateMessage &message)
 {
     backToOffer();
-    QPointer<Form_Update> self(this);
+    QPointer<UpdateWindow> self(this);
     m_inMessage = true;
     MessageBox::show(parentWidget(), MessageBox::Critical, message.title, message.text, MessageBox::Ok);
     if (!self)
@@ -296,24 +298,24 @@ void Form_Update::onUpdateFailed(const UpdateMessage &message)
     backToOffer();
 }
 
-void Form_Update::Timer1_Timer()
+void UpdateWindow::Timer1_Timer()
 {
     // One press of "Обновить", one run.
-    Timer1->stop();
+    updateTimer->stop();
     m_run->update();
 }
 
-void Form_Update::onUpdated(const QString &warning)
+void UpdateWindow::onUpdated(const QString &warning)
 {
     const bool programNewer = m_run->plan().programNewer;
     const std::function<void()> openReadme = m_openReadme;
     backToOffer();
-    Command1->setEnabled(false);
+    updateButton->setEnabled(false);
     hide();
     QString text = QStringLiteral("Обновлено! Необходимо перезапустить программу.");
     if (!warning.isEmpty())
         text += QStringLiteral("\r\n") + warning;
-    QPointer<Form_Update> self(this);
+    QPointer<UpdateWindow> self(this);
     m_inMessage = true;
     MessageBox::show(parentWidget(), MessageBox::Exclamation, QStringLiteral("Обновление"), text,
                      MessageBox::Ok);

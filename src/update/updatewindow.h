@@ -14,12 +14,12 @@ class QTimer;
 // The update window: the local and the server's versions side by side, the update's size, the server's notices,
 // and the buttons to update or not. It only shows what its run of steps (UpdateRun) found and forwards the
 // player's choices to it. Made afresh for every check; closing it discards it.
-class Form_Update : public QWidget
+class UpdateWindow : public QWidget
 {
     Q_OBJECT
 public:
-    Form_Update(const Environment &env, const UpdateSource &source, std::function<void()> openReadme,
-                QWidget *parent = nullptr);
+    UpdateWindow(const Environment &env, const UpdateSource &source, std::function<void()> openReadme,
+                 QWidget *parent = nullptr);
 
     // Starts the check: the window shows once the manifest has arrived and holds, or the error is shown and the
     // window discarded.
@@ -32,23 +32,24 @@ public:
     void Command2_Click();
     void Timer1_Timer();
 
-    QGroupBox *Frame1;
-    QLabel *Label1;
-    QLabel *Label2;
-    QLabel *Label9;
-    QLabel *LabelProgress;
-    QProgressBar *ProgressBar1;
-    QGroupBox *Frame2;
-    QLabel *Label3;
-    QLabel *Label4;
-    QLabel *Label5;
-    QPushButton *Command1;
-    QPushButton *Command2;
-    QLabel *Label6;
-    QLabel *Label11;
-    QLabel *Label10;
-    QLabel *Label12;
-    QTimer *Timer1;
+    // The controls, with the object names of the window design.
+    QGroupBox *localFrame;            // Frame1
+    QLabel *localProgramVersion;      // Label1
+    QLabel *localDataVersion;         // Label2
+    QLabel *updatingNote;             // Label9
+    QLabel *progressLine;             // LabelProgress
+    QProgressBar *progressBar;        // ProgressBar1
+    QGroupBox *serverFrame;           // Frame2
+    QLabel *serverProgramVersion;     // Label3
+    QLabel *serverDataVersion;        // Label4
+    QLabel *updateSize;               // Label5
+    QPushButton *updateButton;        // Command1
+    QPushButton *closeButton;         // Command2
+    QLabel *pauseNotice;              // Label6
+    QLabel *endNotice;                // Label11
+    QLabel *serverVersionCarrier;     // Label10
+    QLabel *serverDataVersionCarrier; // Label12
+    QTimer *updateTimer;              // Timer1
 
 Q_SIGNALS:
     // The check ended without showing the window.
