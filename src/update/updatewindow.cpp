@@ -185,13 +185,8 @@ void UpdateWindow::onCheckFailed(const UpdateMessage &message)
     Q_EMIT checkFailed();
     // The window is never shown; it goes once the player has read why. Meanwhile it counts as busy, so that no
     // new check (the reminder's, say) discards it under its own message box.
-    QPointer<UpdateWindow> self(this);
-    m_inMessage = true;
-    MessageBox::show(parentWidget(), MessageBox::Critical, message.title, message.text, MessageBox::Ok);
-    if (!self)
-        return;
-    m_inMessage = false;
-    deleteLater();
+    if (showMessage(message))
+        deleteLater();
 }
 
 void UpdateWindow::onChecked()
@@ -289,13 +284,19 @@ void UpdateWindow::onProgress(qint64 received, qint64 total)
 void UpdateWindow::onUpdateFailed(const UpdateMessage &message)
 {
     backToOffer();
+    if (showMessage(message))
+        backToOffer();
+}
+
+bool UpdateWindow::showMessage(const UpdateMessage &message)
+{
     QPointer<UpdateWindow> self(this);
     m_inMessage = true;
     MessageBox::show(parentWidget(), MessageBox::Critical, message.title, message.text, MessageBox::Ok);
     if (!self)
-        return;
+        return false;
     m_inMessage = false;
-    backToOffer();
+    return true;
 }
 
 void UpdateWindow::Timer1_Timer()

@@ -69,6 +69,9 @@ private:
     void onProgress(qint64 received, qint64 total);
     void onUpdated(const QString &warning);
     void onUpdateFailed(const UpdateMessage &message);
+    // Shows an error while the window counts as busy (a check must not discard it under its own message box);
+    // false when the window went away meanwhile.
+    bool showMessage(const UpdateMessage &message);
     void backToOffer();
 
     UpdateRun *m_run;

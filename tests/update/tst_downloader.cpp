@@ -21,6 +21,19 @@ Downloader::Options quick(qint64 limit)
     o.maxBytes = limit;
     return o;
 }
+
+// A file that was there before a transfer, and its reading afterwards.
+const QByteArray kOldReadme("old readme");
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 } // namespace
 
 // One transfer from the local test server: the file appears whole or not at all.
@@ -136,10 +149,7 @@ private Q_SLOTS:
         server.serve(QStringLiteral("/Readme.txt"), QByteArray("new readme ").repeated(1000));
         TempEnvironment t;
         const QString target = t.env.readmePath();
-        QFile f(target);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("old readme");
-        f.close();
+        QVERIFY(writeFile(target, kOldReadme));
         Downloader::Transfer transfer(server.url(QStringLiteral("/Readme.txt")), target, quick(-1));
         QSignalSpy finished(&transfer, &Downloader::Transfer::finished);
         {
@@ -148,8 +158,7 @@ private Q_SLOTS:
             QVERIFY(finished.wait(5000));
         }
         QCOMPARE(finished[0][0].value<Downloader::Status>(), Downloader::WriteError);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("old readme"));
+        QCOMPARE(readFile(target), kOldReadme);
         QCOMPARE(QDir(t.env.programDir).entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList(QStringLiteral("Readme.txt")));
     }
@@ -161,17 +170,13 @@ private Q_SLOTS:
         server.serve(QStringLiteral("/Readme.txt"), {200, "new readme", HttpFixture::CloseMidBody});
         TempEnvironment t;
         const QString target = t.env.readmePath();
-        QFile f(target);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("old readme");
-        f.close();
+        QVERIFY(writeFile(target, kOldReadme));
         Downloader::Transfer transfer(server.url(QStringLiteral("/Readme.txt")), target, quick(-1));
         QSignalSpy finished(&transfer, &Downloader::Transfer::finished);
         transfer.start();
         QVERIFY(finished.wait(5000));
         QCOMPARE(finished[0][0].value<Downloader::Status>(), Downloader::NetworkError);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("old readme"));
+        QCOMPARE(readFile(target), kOldReadme);
     }
 
     void addresses_data()
