@@ -10,7 +10,8 @@ export QT_QPA_PLATFORM=offscreen
 # The end-to-end session runs on an X display of its own with a window manager, a tray and the accessibility bus.
 e2e_packages="xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi openbox trayer"
 
-EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $e2e_packages" "$here/scripts/setup.sh"
+# appstreamcli checks the software-centre description the program installs.
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $e2e_packages appstream" "$here/scripts/setup.sh"
 cmake --build "$build_dir"
 (cd "$build_dir" && ctest --output-on-failure -j2 "$@")
 
