@@ -1,7 +1,10 @@
 #include "atlas/locationwindow.h"
 
 #include "atlas/registry.h"
+#include "platform/appearance.h"
 #include "platform/messagebox.h"
+#include "platform/screenfit.h"
+#include "platform/staysontop.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 
@@ -112,6 +115,7 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
     setWindowTitle(spec.caption);
     setFixedSize(Twips::size(spec.size.width(), spec.size.height()));
     setMouseTracking(true);
+    StaysOnTop::track(this);
 
     for (const PictureSpec &p : m_spec.pictures) {
         auto *picture = new LocationPicture(p, this);
@@ -138,11 +142,8 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
             f.setBold(l.bold);
             label->setFont(f);
         }
-        if (l.colour.isValid()) {
-            QPalette pal = label->palette();
-            pal.setColor(QPalette::WindowText, l.colour);
-            label->setPalette(pal);
-        }
+        if (l.colour.isValid())
+            Appearance::setTextColour(label, l.colour);
         watch(label, l.reaction, l.text);
     }
 
@@ -172,6 +173,7 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
     watch(m_label, m_spec.infoReaction);
 
     setInfoText(m_spec.kind == Kind::ActionMenu ? promptText() : QString());
+    ScreenFit::fit(this);
 }
 
 void LocationWindow::watch(QWidget *control, Reaction reaction, const QString &sentence)
@@ -234,10 +236,7 @@ void LocationWindow::setItemHighlighted(int index, bool on)
     QFont f = item->font();
     f.setUnderline(on);
     item->setFont(f);
-    QPalette pal = item->palette();
-    pal.setColor(QPalette::WindowText,
-                 on ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::ButtonText));
-    item->setPalette(pal);
+    Appearance::setTextColour(item, on ? QColor(255, 0, 0) : QColor());
 }
 
 bool LocationWindow::eventFilter(QObject *watched, QEvent *event)

@@ -3,7 +3,9 @@
 #include "support/testregistry.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -21,9 +23,24 @@ TestRegistry::Registrar::Registrar(const char *name, Factory factory)
     classes().emplace_back(name, std::move(factory));
 }
 
+// The headless platform's one 800 × 600 screen is smaller than the main window's design. The tests run on a
+// full-HD screen as most players have, with a small second screen beside it for the windows that must fit one.
+static void useTestScreens(QTemporaryFile &config)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open())
+        return;
+    config.write(R"({"screens": [
+        {"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
+        {"name": "small", "x": 1920, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
 int main(int argc, char *argv[])
 {
     QStandardPaths::setTestModeEnabled(true);
+    QTemporaryFile screens;
+    useTestScreens(screens);
     QApplication app(argc, argv);
     Appearance::apply(app);
 
