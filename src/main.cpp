@@ -7,6 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     Appearance::apply(app);
+    Appearance::followDesktop(app);
     Form1 form;
     if (!form.Form_Load())
         return 0;

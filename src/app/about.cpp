@@ -1,6 +1,7 @@
 #include "app/about.h"
 
 #include "clans/links.h"
+#include "platform/appearance.h"
 #include "platform/clicklabel.h"
 #include "platform/labelfit.h"
 #include "platform/shell.h"
@@ -43,9 +44,7 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     Label3->setGeometry(Twips::rect(795, 1880, 1815, 255));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setLinkCursor();
-    QPalette blue = Label3->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label3->setPalette(blue);
+    Appearance::setTextColour(Label3, QColor(0, 0, 255));
     connect(Label3, &ClickLabel::clicked, this, &about::Label3_Click);
 
     cmnOk = new QPushButton(QStringLiteral("ОК"), this);

@@ -2,6 +2,7 @@
 
 #include "app/gametexts.h"
 #include "clans/links.h"
+#include "platform/appearance.h"
 #include "platform/clicklabel.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -79,9 +80,7 @@ GamePage::GamePage(QWidget *parent) : QWidget(parent)
     Label1 = addLink(this, QStringLiteral("Label1"), Links::gameSiteCaption(), QRect(3405, 9120, 2085, 300),
                      Links::gameSite());
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette blue = Label1->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label1->setPalette(blue);
+    Appearance::setTextColour(Label1, QColor(0, 0, 255));
 
     QLabel *signature = addLabel(this, QStringLiteral("Label_Signature"), GameTexts::signature(),
                                  QRect(3900, 9555, 3810, 195));

@@ -1,6 +1,7 @@
 #include "clans/clanpage.h"
 
 #include "clans/clantable.h"
+#include "platform/appearance.h"
 #include "platform/clicklabel.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -12,7 +13,6 @@
 #include <QPixmap>
 #include <QScrollBar>
 #include <QWheelEvent>
-
 #include <algorithm>
 
 namespace {
@@ -107,9 +107,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->move(Twips::point(Clans::kSiteLinkLeft, entry.siteTop));
     fitOneLine(link);
-    QPalette blue = link->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    link->setPalette(blue);
+    Appearance::setTextColour(link, QColor(0, 0, 255));
     link->setLinkCursor();
     connect(link, &ClickLabel::clicked, this, [this, site] { openLink(site); });
 }
