@@ -250,6 +250,10 @@ private Q_SLOTS:
         QVERIFY(!window->parentWidget());
         QVERIFY(!window->isModal());
         QCOMPARE(window->windowTitle(), QStringLiteral("Сумма статов"));
+        QCOMPARE(window->windowType(), Qt::Dialog);
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto *sum = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
         auto *ok = window->findChild<QPushButton *>(QStringLiteral("Command1"));
