@@ -227,6 +227,26 @@ void drawWalls(QPainter &p, const QRect &area, const Style &s, QRandomGenerator 
 }
 
 // The marks of special spots, chosen by what their texts say.
+// The exit sign every plan uses: a doorway with light falling in and an arrow out.
+void drawExitSign(QPainter &p, const QRect &cell, const Style &s)
+{
+    const QPointF c = QRectF(cell).center();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf2, 0xd9, 0x8c, 170));
+    p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
+    p.setPen(QPen(s.shade, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
+    QPainterPath arrow;
+    arrow.moveTo(c + QPointF(-7, 0));
+    arrow.lineTo(c + QPointF(5, 0));
+    arrow.moveTo(c + QPointF(1, -5));
+    arrow.lineTo(c + QPointF(6, 0));
+    arrow.lineTo(c + QPointF(1, 5));
+    p.setPen(QPen(QColor(0x3a, 0x5a, 0x1e), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arrow);
+}
+
 void drawSpot(QPainter &p, const Hotspot &h, const QRect &cell, const Style &s)
 {
     const QPointF c = QRectF(cell).center();
@@ -234,21 +254,7 @@ void drawSpot(QPainter &p, const Hotspot &h, const QRect &cell, const Style &s)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (head.startsWith(QStringLiteral("Выход"))) {
-        // A doorway with light falling in.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xf2, 0xd9, 0x8c, 170));
-        p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
-        p.setPen(QPen(s.shade, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
-        QPainterPath arrow;
-        arrow.moveTo(c + QPointF(-7, 0));
-        arrow.lineTo(c + QPointF(5, 0));
-        arrow.moveTo(c + QPointF(1, -5));
-        arrow.lineTo(c + QPointF(6, 0));
-        arrow.lineTo(c + QPointF(1, 5));
-        p.setPen(QPen(QColor(0x3a, 0x5a, 0x1e), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(arrow);
+        drawExitSign(p, cell, s);
     } else if (head.startsWith(QStringLiteral("Лестница")) || head.startsWith(QStringLiteral("Спуск")) ||
                head.startsWith(QStringLiteral("Проход"))) {
         for (int i = 0; i < 5; ++i) {
@@ -468,26 +474,16 @@ void drawCoffin(QPainter &p, const QRectF &r, const QColor &stone)
     p.drawLine(QPointF(c.x() - 4, r.top() + 9), QPointF(c.x() + 4, r.top() + 9));
 }
 
-// A doorway cut through the wall next to a floor cell, the outside light showing through it.
-void drawDoorway(QPainter &p, const QRectF &gap, const Style &s)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xf2, 0xd9, 0x8c));
-    p.drawRect(gap);
-    p.setPen(QPen(s.shade, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(gap);
-}
-
-// The two houses share this picture, so each of its two corner rooms holds both a door to the street and a
-// crate: one house leaves by the near corner and keeps its box in the far one, the other the other way round.
+// The two houses share this picture, and one leaves by the corner room where the other keeps its box. Each
+// corner room carries one sign for both, the exit sign with a small crate in its corner, which each house's
+// legend reads for itself; nothing in the picture claims a door or a box that a house does not have.
 void furnishHouse(QPainter &p, const Style &s)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    drawDoorway(p, QRectF(38, 18, 20, 14), s);
-    drawDoorway(p, QRectF(102, 128, 20, 14), s);
-    drawCrate(p, QRectF(36, 44, 15, 14));
-    drawCrate(p, QRectF(110, 100, 15, 14));
+    for (const QRect &corner : {QRect(32, 32, 32, 32), QRect(96, 96, 32, 32)}) {
+        drawExitSign(p, corner, s);
+        drawCrate(p, QRectF(corner.right() - 12, corner.bottom() - 11, 10, 9));
+    }
     // A table with two stools in the middle room.
     p.setPen(QPen(QColor(0x5a, 0x38, 0x1a), 1));
     p.setBrush(QColor(0x7e, 0x52, 0x2a));
