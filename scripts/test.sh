@@ -9,9 +9,11 @@ asan_dir=${ASAN_BUILD_DIR:-"$here/build-asan"}
 export QT_QPA_PLATFORM=offscreen
 # The end-to-end session runs on an X display of its own with a window manager, a tray and the accessibility bus.
 e2e_packages="xvfb xdotool x11-utils dbus at-spi2-core python3-pyatspi openbox trayer"
+# The layout check runs clang-format over the sources.
+check_packages="clang-format"
 
 # appstreamcli checks the software-centre description the program installs.
-EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $e2e_packages appstream" "$here/scripts/setup.sh"
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $e2e_packages $check_packages appstream" "$here/scripts/setup.sh"
 cmake --build "$build_dir"
 (cd "$build_dir" && ctest --output-on-failure -j2 "$@")
 

@@ -22,9 +22,9 @@ public:
     };
     struct Route
     {
-        Route(int status = 200, const QByteArray &body = {}, Behaviour behaviour = Normal,
-              const QByteArray &location = {})
-            : status(status), body(body), behaviour(behaviour), location(location)
+        Route(int statusCode = 200, const QByteArray &content = {}, Behaviour how = Normal,
+              const QByteArray &redirectTo = {})
+            : status(statusCode), body(content), behaviour(how), location(redirectTo)
         {}
         int status;
         QByteArray body;

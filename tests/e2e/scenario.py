@@ -1,0 +1,321 @@
+#!/usr/bin/python3
+"""A player's session with the real handbook on a real X display: only what needs one (the window manager, the
+tray, the accessibility wiring and the real pointer); the unit tests hold the rest.
+
+    /usr/bin/python3 scenario.py BUILD/Brelk.exe [ARTIFACT_DIR]
+
+Each step below is one function declared with @step; they run in this order, each on its own (see harness.py).
+It exits with 0 when every step passed, 1 otherwise; each failed step leaves a screenshot in ARTIFACT_DIR (when
+given), and the programs' output is copied there.
+"""
+
+import datetime
+import json
+import os
+import subprocess
+import sys
+import time
+
+from harness import SCREEN, TWIPS_PER_PIXEL, Failure, check, main, step, wait_until
+
+FIVE_SPACES = "     "
+GAME_SITE = "https://www.dremmar.example/"
+
+
+# The zone map ------------------------------------------------------------------------------------------------
+
+
+class ZoneMap:
+    """The map page's controls, with the page shown."""
+
+    def __init__(self, h):
+        h.page_tab("Карта Зоны")
+        page = h.page("Карта Зоны")
+        find, at = h.tree.find, h.tree.at
+        self.h = h
+        self.picture = find(page, "the map picture", name="Picture_Karta_Zona")
+        self.viewport = find(page, "the map viewport", name="Frame5_ForRictureMap")
+        self.hscroll = find(page, "the scroll bar HScroll1", at.ROLE_SCROLL_BAR, "HScroll1")
+        self.vscroll = find(page, "the scroll bar VScroll2", at.ROLE_SCROLL_BAR, "VScroll2")
+        # The readout Label_Koord is named by what it shows: it is the label above the map's viewport.
+        top = h.tree.extents(self.viewport)[1]
+
+        def readout():
+            above = [label for label in h.tree.find_all(page, at.ROLE_LABEL)
+                     if sum(h.tree.extents(label)[1::2]) <= top]
+            return above[0] if len(above) == 1 else None
+        self.readout = wait_until(readout, "the readout Label_Koord, the one label above the map")
+
+    def point(self, X, Y):
+        """The screen point of picture point (X, Y) in twips, scrolling the map until it lies in the viewport."""
+        check(X % TWIPS_PER_PIXEL == 0 and Y % TWIPS_PER_PIXEL == 0, "map points are whole pixels")
+        extents = self.h.tree.extents
+        for _ in range(40):
+            px, py, _, _ = extents(self.picture)
+            vx, vy, vw, vh = extents(self.viewport)
+            x, y = px + X // TWIPS_PER_PIXEL, py + Y // TWIPS_PER_PIXEL
+            if y < vy + 2 or y >= vy + vh - 2:
+                self.page_by(self.vscroll, forward=y >= vy + vh - 2)
+            elif x < vx + 2 or x >= vx + vw - 2:
+                self.page_by(self.hscroll, forward=x >= vx + vw - 2)
+            else:
+                return x, y
+        raise Failure(f"map point ({X},{Y}) never came into view")
+
+    def page_by(self, bar, forward):
+        """One click in the scroll bar's trough, near its far or near end; the map moves by a page."""
+        extents = self.h.tree.extents
+        before = extents(self.picture)
+        value = bar.queryValue().currentValue
+        x, y, w, h = extents(bar)
+        if w < h:  # vertical: the arrow buttons are as tall as the bar is wide
+            point = (x + w // 2, y + h - w - 4 if forward else y + w + 4)
+        else:
+            point = (x + w - h - 4 if forward else x + h + 4, y + h // 2)
+        self.h.desktop.click(*point)
+        wait_until(lambda: extents(self.picture) != before, "the map to scroll")
+        # The picture sits at minus the bar's value, in twips.
+        now = bar.queryValue().currentValue
+        check(now != value, f"{bar.name} kept its value {value}")
+        px, py, _, _ = extents(self.picture)
+        vx, vy, _, _ = extents(self.viewport)
+        offset = (px - vx) if bar is self.hscroll else (py - vy)
+        check(offset == round(-now / TWIPS_PER_PIXEL),
+              f"{bar.name} at {now:g} puts the picture at {offset} px, not {round(-now / TWIPS_PER_PIXEL)}")
+
+    def hover(self, X, Y, text):
+        self.h.hover(*self.point(X, Y), self.readout, text, f"map point ({X},{Y})")
+
+
+def normal_and_centred(h, size):
+    x, y, w, hh = h.outer()
+    return (h.tree.extents(h.main)[2:] == size and abs(x - (SCREEN[0] - w) / 2) <= 1
+            and abs(y - (SCREEN[1] - hh) / 2) <= 1)
+
+
+# The steps ---------------------------------------------------------------------------------------------------
+
+
+@step("the first start shows the main window centred and writes Up_Date, Version and Data_Version")
+def first_start(h):
+    check(not os.path.exists(h.settings_file()), "the home is not empty")
+    h.start()
+    x, _, w, height = h.tree.extents(h.main)
+    # 9180 twips of client area; the menu bar comes on top of the design's 10125.
+    check(w == 612 and height > 675, f"the main window opens at {w} x {height}")
+    check(abs(x + w / 2 - SCREEN[0] / 2) <= 2, f"the main window opens at x = {x}, not centred")
+    with open(h.settings_file()) as f:
+        settings = json.load(f)
+    expected = {"Up_Date": datetime.date.today().isoformat(), "Version": "1,3", "Data_Version": "16"}
+    check(settings == expected, f"settings after the first start: {settings}, expected {expected}")
+
+
+@step("a second start ends at once with status 0 and no window")
+def second_start(h):
+    h.ensure_running()
+    second = subprocess.Popen([h.program], env=h.env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL, start_new_session=True)
+    h.procs.started.append(second)
+    deadline = time.monotonic() + 20
+    while second.poll() is None:
+        check(not h.desktop.search("--pid", second.pid), "a second start showed a window")
+        check(time.monotonic() < deadline, "a second start did not end")
+        time.sleep(0.02)
+    check(second.returncode == 0, f"a second start ended with status {second.returncode}")
+    check(h.app.poll() is None, "the first handbook ended when a second one started")
+
+
+@step("the map page enlarges the window to the screen")
+def map_covers_screen(h):
+    h.ensure_running()
+    zone = ZoneMap(h)
+    if zone.readout.name != "Координаты: -22; -22":
+        raise Failure(f"before any pointer move the readout shows {zone.readout.name!r}")
+    screen = (0, 0) + SCREEN
+    try:
+        wait_until(lambda: h.outer() == screen, "the main window to cover the screen", timeout=5)
+    except Failure:
+        raise Failure(f"on the map page the main window with its frame lies at {h.outer()}, not {screen}")
+
+
+@step("map cells, gap strips, cell edges and landmarks give their readouts, with the map scrolled", seconds=90)
+def map_readouts(h):
+    h.ensure_running()
+    zone = ZoneMap(h)
+    radioworm = "Радиоактивный червь [1], Гамма-комарик [1]"
+    bandits = "Бандит (молодой) [13], Бандит (молодой) [14]"
+    # (X, Y) in twips on the map picture, and the readout it gives. Each expected text differs from the one
+    # before it, so that a pointer move that changes nothing cannot pass.
+    for X, Y, text in [
+        (465, 465, "Зона (0,0)" + FIVE_SPACES),                     # first move, a gap strip on both axes
+        (12105, 11595, "Зона (1,1)" + FIVE_SPACES + radioworm),
+        (11025, 10860, "Зона (1,-1)" + FIVE_SPACES + radioworm),    # column gap: the column stays 1
+        (10275, 12945, "Зона (-3,-1)" + FIVE_SPACES + "Мутокрыс [2]"),  # row gap: the row stays -1
+        (12480, 12105, "Зона (-3,2)" + FIVE_SPACES + radioworm),    # exactly on a cell's edge
+        (1545, 10155, "Зона (-21,-2)"),                             # Image23 above Image15
+        (2940, 9660, "Зона (-18,-3)" + FIVE_SPACES + bandits),      # Image15, its own cell
+        (12105, 11595, "Зона (1,1)" + FIVE_SPACES + radioworm),
+        (1905, 9660, "Зона (1,-3)" + FIVE_SPACES + bandits),        # Image15's gap keeps the map's column
+        (11760, 11280, "Город (0,0)" + FIVE_SPACES + radioworm),    # Image1, the town
+        (5310, 16395, "Кладбище (-13,11)" + FIVE_SPACES + "Мертвяк [7]"),  # below the first view
+        (28005, 105, "Зона (34,-23)" + FIVE_SPACES),                # far right, back at the top
+        (22005, 26010, "Зона (21,31)" + FIVE_SPACES + "Маленький стубор [10]"),
+        (8400, 10800, "Деревянная банька (-7,-1)"),                 # Image17, the bath house
+    ]:
+        zone.hover(X, Y, text)
+
+
+@step("pointer moves in the bath house give the exact Label_Info, and the window closes", seconds=90)
+def bath_house(h):
+    h.ensure_running()
+    zone = ZoneMap(h)
+    title = "Деревянная банька (-7,-1)"
+    h.desktop.click(*zone.point(8400, 10800), repeat=2)
+    window = h.tree.window(title)
+
+    picture = h.tree.find(window, "the bath house picture", name="Picture1")
+    frame = h.tree.find(window, "the information frame", h.tree.at.ROLE_PANEL, "Информация")
+    info = h.tree.find(frame, "the information label", h.tree.at.ROLE_LABEL)
+    # An empty label in a titled frame is read out by the frame's title.
+    empty = "Информация"
+    check(info.name == empty, f"the bath house opens with {info.name!r}")
+    spider = "\n\nЗдоровый паук [5]"  # the label shows CR LF as a plain line break
+    px, py, _, _ = h.tree.extents(picture)
+    for X, Y, text in [
+        (945, 705, "Баня (0,-3)" + spider),    # first move, the column in a dead strip: still 0
+        (705, 1005, "Баня (-9,-2)" + spider),
+        (945, 705, "Баня (-9,-3)" + spider),   # the dead strip now keeps -9
+        (1605, 1605, "Выход на улицу (-7,-1)" + spider),
+        (105, 105, "Здесь нельзя пройти"),
+    ]:
+        h.hover(px + X // TWIPS_PER_PIXEL, py + Y // TWIPS_PER_PIXEL, info, text, f"bath house point ({X},{Y})")
+    h.hover(*h.tree.centre(info), info, empty, "the information label")
+    h.close_window(window, title)
+
+
+@step("leaving the map restores the window's size, centred")
+def map_left(h):
+    h.ensure_running()
+    size = h.normal[2:]
+    ZoneMap(h)
+    h.page_tab("Профессии")
+    try:
+        wait_until(lambda: normal_and_centred(h, size), "the main window's normal size", timeout=5)
+    except Failure:
+        raise Failure(f"back from the map the main window lies at {h.tree.extents(h.main)}, framed "
+                      f"{h.outer()}; expected the size {size}, centred")
+
+
+@step("the tailor's gloves, level 5, mastery 50, give the exact result lines")
+def calculator(h):
+    h.ensure_running()
+    h.page_tab("Профессии")
+    page = h.page("Профессии")
+    at = h.tree.at
+    upgrade = h.tree.find(page, "the upgrade frame", at.ROLE_PANEL, "Улучшение вещей")
+    tailor = h.tree.find(upgrade, "the option Портной", at.ROLE_RADIO_BUTTON, "Портной")
+    h.desktop.click(*h.tree.centre(tailor))
+    wait_until(lambda: tailor.getState().contains(at.STATE_CHECKED), "Портной to be chosen")
+
+    items = h.tree.find(upgrade, "the item list", at.ROLE_COMBO_BOX)
+    wait_until(lambda: items.getState().contains(at.STATE_ENABLED), "the item list to be enabled")
+    h.desktop.click(*h.tree.centre(items))
+    gloves = h.tree.find(items, "the entry Перчатки", at.ROLE_LIST_ITEM, "Перчатки")
+    h.desktop.click(*h.tree.centre(gloves))
+    wait_until(lambda: gloves.getState().contains(at.STATE_SELECTED), "Перчатки to be chosen")
+
+    fields = h.tree.find_all(upgrade, at.ROLE_TEXT)
+    level = next((f for f in fields if f.name == "Уровень вещи"), None)
+    mastery = next((f for f in fields if f.name != "Уровень вещи"), None)
+    check(level is not None and mastery is not None, "the mastery and level fields")
+    # The mastery field comes last: it has no tooltip that could open over the button clicked next.
+    for field, value in ((level, "5"), (mastery, "50")):
+        h.desktop.click(*h.tree.centre(field))
+        h.desktop.key("ctrl+a")
+        h.desktop.type(value)
+        wait_until(lambda: h.tree.text_of(field) == value, f"the field to read {value}")
+
+    calculate = h.tree.find(upgrade, "the button Расчитать", at.ROLE_PUSH_BUTTON, "Расчитать")
+    h.desktop.click(*h.tree.centre(calculate))
+    lines = ["Вероятность улучшить эту вещь составляет 5,6%",
+             "Ресурсы: Железо, Медь, Кожа в количестве 3 единиц",
+             "Эффект: улучшаемая характеристика увеличится на 1"]
+
+    def results():
+        shown = [label for label in h.tree.find_all(page, at.ROLE_LABEL) if label.name in lines]
+        return len(shown) == 3 and shown
+
+    try:
+        shown = wait_until(results, "the result lines", timeout=5)
+    except Failure:
+        names = [label.name for label in h.tree.find_all(page, at.ROLE_LABEL)]
+        raise Failure(f"the result lines are not {lines}; the page shows {names}")
+    order = [label.name for label in sorted(shown, key=lambda label: h.tree.extents(label)[1])]
+    check(order == lines, f"the result lines stand in the order {order}")
+    h.tree.find(page, "the button Копировать", at.ROLE_PUSH_BUTTON, "Копировать", timeout=5)
+
+
+@step("a clan emblem hands its encyclopedia address to the browser")
+def clan_emblem(h):
+    h.ensure_running()
+    h.page_tab("Энциклопедия кланов")
+    page = h.page("Энциклопедия кланов")
+    emblem = h.tree.find(page, "the emblem of the Elites", name="Image_Elites")
+    if os.path.exists(h.opened):
+        os.remove(h.opened)
+    h.desktop.click(*h.tree.centre(emblem))
+    expected = GAME_SITE + "clanenc.php?name=elites"
+
+    def opened():
+        try:
+            with open(h.opened) as f:
+                return f.read().splitlines()
+        except FileNotFoundError:
+            return None
+    addresses = wait_until(opened, "the browser to be asked for a page")
+    check(addresses == [expected], f"the browser was asked for {addresses}, expected [{expected!r}]")
+
+
+# The tray ------------------------------------------------------------------------------------------------------
+
+
+def minimise(h):
+    """Minimises the main window; returns the tray icon's X window."""
+    h.desktop.xdotool("windowminimize", h.window)
+    wait_until(lambda: not h.tree.showing(h.main) and not h.desktop.viewable(h.window), "the main window to hide")
+    return wait_until(lambda: h.desktop.tray_windows(h.app.pid), "the icon in the tray")[0]
+
+
+@step("minimising hides the window behind an icon in the tray, and a click on the icon brings it back")
+def tray_icon(h):
+    h.ensure_running()
+    icon = minimise(h)
+    h.desktop.click(*h.desktop.window_centre(icon))
+    wait_until(lambda: h.tree.showing(h.main) and h.desktop.viewable(h.window),
+               "the window to come back from the tray")
+    wait_until(lambda: not h.desktop.tray_windows(h.app.pid), "the tray icon to go")
+
+
+@step("Выход in the tray menu ends the handbook with status 0")
+def tray_exit(h):
+    h.ensure_running()
+    h.tree.listen_for_popups()
+    try:
+        icon = minimise(h)
+        h.desktop.click(*h.desktop.window_centre(icon), button=3)
+        menu = h.tree.popup("mnu_Tray")
+        captions = [item.name for item in menu if item is not None]
+        check(captions == ["Развернуть", "Открыть", "", "Выход"], f"the tray menu holds {captions}")
+        leave = next(item for item in menu if item is not None and item.name == "Выход")
+        h.desktop.click(*h.tree.centre(leave))
+        try:
+            status = h.app.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure("Выход did not end the handbook")
+        check(status == 0, f"the handbook ended with status {status}")
+    finally:
+        h.tree.stop_listening()
+
+
+if __name__ == "__main__":
+    sys.exit(main(__doc__))
