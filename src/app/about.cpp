@@ -4,6 +4,7 @@
 #include "platform/appearance.h"
 #include "platform/clicklabel.h"
 #include "platform/labelfit.h"
+#include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 
@@ -20,11 +21,11 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture(QStringLiteral(":/pictures/about.png"));
+    const QPixmap picture = SharpPicture::pixmap(QStringLiteral(":/pictures/about.png"));
     Image1->setPixmap(picture);
     // The picture stands centred above the texts.
-    Image1->setGeometry((width() - picture.width()) / 2, Twips::toPixels(120), picture.width(),
-                        picture.height());
+    const QSize size = picture.deviceIndependentSize().toSize();
+    Image1->setGeometry((width() - size.width()) / 2, Twips::toPixels(120), size.width(), size.height());
 
     Label1 = new QLabel(QStringLiteral("Справочник Дреммарской Зоны. Версия 1.3"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

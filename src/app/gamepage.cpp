@@ -4,6 +4,7 @@
 #include "clans/links.h"
 #include "platform/appearance.h"
 #include "platform/clicklabel.h"
+#include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/twips.h"
@@ -57,7 +58,7 @@ GamePage::GamePage(QWidget *parent) : QWidget(parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image_Game"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/game.png")));
+    picture->setPixmap(SharpPicture::pixmap(QStringLiteral(":/pictures/game.png")));
     picture->setGeometry(Twips::rect(240, 6360, 2400, 2400));
 
     QLabel *news = addLabel(this, QStringLiteral("Label_News"), QStringLiteral("Последние новости проекта"),

@@ -4,6 +4,7 @@
 #include "platform/appearance.h"
 #include "platform/messagebox.h"
 #include "platform/screenfit.h"
+#include "platform/sharppicture.h"
 #include "platform/staysontop.h"
 #include "platform/text.h"
 #include "platform/twips.h"
@@ -41,17 +42,18 @@ LocationPicture::LocationPicture(const PictureSpec &spec, LocationWindow *window
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, !spec.asset.isEmpty() && spec.imagePx == size());
     if (!spec.asset.isEmpty())
-        m_pixmap = QPixmap(assetPath(spec.asset));
+        m_pixmap = SharpPicture::pixmap(assetPath(spec.asset));
     for (const Hotspot &h : spec.hotspots) {
         if (!h.asset.isEmpty())
-            m_carried[h.name] = QPixmap(assetPath(h.asset));
+            m_carried[h.name] = SharpPicture::pixmap(assetPath(h.asset));
     }
 }
 
 void LocationPicture::setPixmap(const QPixmap &pixmap)
 {
     m_pixmap = pixmap;
-    setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && pixmap.size() == size());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !pixmap.isNull() && pixmap.deviceIndependentSize().toSize() == size());
     update();
 }
 

@@ -3,6 +3,7 @@
 #include "clans/clantable.h"
 #include "platform/appearance.h"
 #include "platform/clicklabel.h"
+#include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/twips.h"
@@ -71,7 +72,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
 {
     auto *emblem = new ClickLabel(Frame_Klans);
     emblem->setObjectName(entry.emblem);
-    emblem->setPixmap(QPixmap(entry.emblemPicture()));
+    emblem->setPixmap(SharpPicture::pixmap(entry.emblemPicture()));
     emblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     emblem->setGeometry(Twips::rect(240, entry.top, entry.emblemWidth, 225));
     const QString encyclopedia = entry.encyclopediaLink();

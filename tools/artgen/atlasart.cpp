@@ -354,7 +354,8 @@ void furnishBathHouse(QPainter &p)
 // and a cart on the rails, in a plank frame.
 QImage paintHeadframe(int widthPx, int heightPx)
 {
-    QImage img(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    QImage img(widthPx * Artgen::scale(), heightPx * Artgen::scale(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(Artgen::scale());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, widthPx, heightPx);
@@ -560,10 +561,14 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
                     const QPoint &origin)
 {
     const Style s = styleOf(spec.formName);
-    QImage img(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    // Drawn in logical pixels; at scale 2 every logical pixel is two by two on the image.
+    const int k = Artgen::scale();
+    const QRect logical(0, 0, widthPx, heightPx);
+    QImage img(widthPx * k, heightPx * k, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(k);
     QRandomGenerator rng(qHash(spec.formName + picture.name));
     QPainter p(&img);
-    drawWalls(p, img.rect(), s, rng);
+    drawWalls(p, logical, s, rng);
     const auto areaAt = [&](const QPoint &pxPoint) {
         const QPoint twips = (pxPoint + origin) * 15;
         for (int i = 0; i < picture.areas.size(); ++i) {
@@ -576,7 +581,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
         const Style own = styleOf(spec.formName, i);
         if (own.pattern == s.pattern)
             continue;
-        const QRect r = px(picture.areas[i].rect).toAlignedRect().translated(-origin) & img.rect();
+        const QRect r = px(picture.areas[i].rect).toAlignedRect().translated(-origin) & logical;
         p.save();
         p.setClipRect(r);
         drawWalls(p, r, own, rng);
@@ -589,7 +594,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
         QRegion covered;
         for (const Hotspot &h : picture.hotspots)
             covered += px(h.rect).toAlignedRect();
-        const QRegion gap = QRegion(QRect(origin, img.size())) - covered;
+        const QRegion gap = QRegion(QRect(origin, logical.size())) - covered;
         for (const QRect &r : gap) {
             // A hotspot a pixel short of the picture's edge leaves no gap worth drawing.
             if (r.width() >= 8 && r.height() >= 8)
@@ -598,7 +603,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     }
     // Outside every floor or level (the strip between two levels drawn one above the other): dark rock.
     if (origin.isNull())
-        drawAreaGaps(p, picture, img.size(), s);
+        drawAreaGaps(p, picture, logical.size(), s);
 
     // A cell is floor when the topmost hotspot at its centre lets the player stand there; a wall lying in front
     // of a block keeps its cell rock.
@@ -608,6 +613,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
         return top && (top->kind == HotspotKind::CellRange || top->kind == HotspotKind::Spot);
     };
     QImage mask(img.size(), QImage::Format_Alpha8);
+    mask.setDevicePixelRatio(k);
     mask.fill(0);
     {
         QPainter m(&mask);
@@ -633,11 +639,11 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
         for (int x = 0; x < img.width(); ++x) {
             if (!isFloor(x, y))
                 continue;
-            // Walls to the top and left throw a shadow three pixels deep.
+            // Walls to the top and left throw a shadow three (logical) pixels deep.
             int near = 0;
-            for (int d = 1; d <= 3; ++d) {
+            for (int d = 1; d <= 3 * k; ++d) {
                 if ((y - d >= 0 && !isFloor(x, y - d)) || (x - d >= 0 && !isFloor(x - d, y)))
-                    near = qMax(near, 4 - d);
+                    near = qMax(near, 4 - (d + k - 1) / k);
             }
             if (near)
                 line[x] = QColor::fromRgb(line[x]).darker(100 + near * 12).rgba();
@@ -645,10 +651,9 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     }
     // A faint cell grid over the floor, so a player can count cells against the coordinates.
     p.setPen(QPen(QColor(0, 0, 0, 34), 1));
-    for (int y = 0; y < img.height(); y += 32)
-        for (int x = 0; x < img.width(); x += 32)
-            if (x < img.width() && y < img.height() &&
-                isFloor(qMin(x + 16, img.width() - 1), qMin(y + 16, img.height() - 1)))
+    for (int y = 0; y < heightPx; y += 32)
+        for (int x = 0; x < widthPx; x += 32)
+            if (isFloor(qMin(x + 16, widthPx - 1) * k, qMin(y + 16, heightPx - 1) * k))
                 p.drawRect(x, y, 31, 31);
     const bool house = spec.formName == QStringLiteral("Form_Dom1");
     for (const Hotspot &h : picture.hotspots) {
@@ -666,7 +671,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     // A dark rim, as the picture box draws it.
     p.setPen(QPen(s.shade, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(logical.adjusted(0, 0, -1, -1));
     return img;
 }
 
@@ -709,8 +714,12 @@ void paintAtlas(const QDir &assets)
         qFatal("cannot write atlas.qrc");
     QTextStream out(&qrc);
     out << "<RCC>\n    <qresource prefix=\"/\">\n";
-    for (const QString &f : files)
+    for (const QString &f : files) {
         out << "        <file>" << f << "</file>\n";
+        const QString sharp = Artgen::sharpName(f);
+        if (QFileInfo::exists(assets.filePath(sharp)))
+            out << "        <file>" << sharp << "</file>\n";
+    }
     out << "    </qresource>\n</RCC>\n";
 }
 
