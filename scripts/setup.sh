@@ -7,7 +7,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-"$here/build"}
 
 packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config libsodium-dev
   qt6-base-dev libqt6test6 qt6-qpa-plugins qt6-translations-l10n
   fonts-dejavu-core fonts-liberation2
 )

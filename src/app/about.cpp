@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 
 about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -45,6 +46,7 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     Label3->setGeometry(Twips::rect(795, 1880, 1815, 255));
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setLinkCursor();
+    Label3->setLinkAddress(Links::authorSite());
     Appearance::setTextColour(Label3, QColor(0, 0, 255));
     connect(Label3, &ClickLabel::clicked, this, &about::Label3_Click);
 
@@ -53,6 +55,39 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     cmnOk->setGeometry(Twips::rect(1095, 2360, 1215, 375));
     cmnOk->setDefault(true);
     connect(cmnOk, &QPushButton::clicked, this, &about::cmnOk_Click);
+
+    // Centred on the screen, not over the main window (a placed dialog is not moved over its parent).
+    centreOnScreen();
+}
+
+void about::centreOnScreen()
+{
+    const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
+    if (!screen)
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen->geometry().center());
+    move(frame.topLeft());
+}
+
+void about::centreOnceFramed()
+{
+    if (m_centreWhenFramed && isVisible() && frameGeometry() != geometry()) {
+        m_centreWhenFramed = false;
+        centreOnScreen();
+    }
+}
+
+void about::moveEvent(QMoveEvent *event)
+{
+    QDialog::moveEvent(event);
+    centreOnceFramed();
+}
+
+void about::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    centreOnceFramed();
 }
 
 void about::Label3_Click()

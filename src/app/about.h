@@ -17,10 +17,20 @@ public:
     // The OK button (named "сmn_Ok", with a Cyrillic first letter) closes and discards the window.
     void cmnOk_Click();
 
+protected:
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // Puts the window, frame included, in the middle of the screen the main window is on.
+    void centreOnScreen();
+    void centreOnceFramed();
+
     QLabel *Label1;
     QLabel *Label2;
     ClickLabel *Label3;
     QLabel *Image1;
     QPushButton *cmnOk;
+    // The window manager frames the window after it is shown; once it has, the window is centred again.
+    bool m_centreWhenFramed = true;
 };

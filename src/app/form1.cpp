@@ -5,8 +5,10 @@
 #include "app/tabcontrol.h"
 #include "app/viewmenu.h"
 #include "app/windowlayout.h"
+#include "atlas/locationwindow.h"
 #include "calc/professionspage.h"
 #include "clans/clanpage.h"
+#include "find/searchpanel.h"
 #include "map/mappage.h"
 #include "platform/clock.h"
 #include "platform/companions.h"
@@ -61,6 +63,7 @@ Form1::Form1(const Environment &env, QWidget *parent)
     m_mapPage = new MapPage;
     m_tabs->addPage(m_gamePage, QStringLiteral("Об игре"));
     m_tabs->addPage(m_mapPage, QStringLiteral("Карта Зоны"));
+    m_mapPage->locationWindows().setSettingsRoot(m_env.settingsRoot);
     // The clan and calculator pages are made when first shown: the window opens on the first page, and a page
     // never looked at costs nothing. The calculator starts on the first profession of each side, as it would
     // had it been made with the window.
@@ -73,6 +76,14 @@ Form1::Form1(const Environment &env, QWidget *parent)
         },
         QStringLiteral("Профессии"));
     connect(m_tabs, &TabControl::pageChanged, this, &Form1::SSTab1_Click);
+
+    // Ctrl+F from anywhere in the window opens the map page's search.
+    auto *search = new Find::SearchPanel(m_mapPage);
+    auto *find = new QShortcut(QKeySequence::Find, this);
+    connect(find, &QShortcut::activated, this, [this, search] {
+        showPage(PageMap);
+        search->focusSearch();
+    });
 
     // Ctrl+Tab walks the pages, as in any tabbed window.
     auto *next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
@@ -106,14 +117,15 @@ QAction *Form1::addMenuItem(QMenu *menu, const char *name, const QString &captio
 
 void Form1::buildMenus()
 {
-    QMenu *up = menuBar()->addMenu(QStringLiteral("Обновление"));
+    // The menu bar's menus and items have access keys; a screen reader still reads the plain captions.
+    QMenu *up = menuBar()->addMenu(QStringLiteral("&Обновление"));
     up->setObjectName(QStringLiteral("mnu_Up1"));
-    addMenuItem(up, "mnu_Up", QStringLiteral("Проверить обновление"), &Form1::mnu_Up_Click);
+    addMenuItem(up, "mnu_Up", QStringLiteral("&Проверить обновление"), &Form1::mnu_Up_Click);
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("Справка"));
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("mnu_Help"));
-    addMenuItem(help, "mnu_Readme", QStringLiteral("ReadMe - файл"), &Form1::mnu_Readme_Click);
-    addMenuItem(help, "mnu_About", QStringLiteral("О программе"), &Form1::mnu_About_Click);
+    addMenuItem(help, "mnu_Readme", QStringLiteral("&ReadMe - файл"), &Form1::mnu_Readme_Click);
+    addMenuItem(help, "mnu_About", QStringLiteral("&О программе"), &Form1::mnu_About_Click);
     ViewMenu::add(menuBar(), help->menuAction(), m_env.settingsRoot);
 
     // The tray's pop-up menu; it never stands in the menu bar.
@@ -159,12 +171,13 @@ bool Form1::Form_Load()
     m_tray->setObjectName(QStringLiteral("cTray"));
     connect(m_tray, &TrayIcon::OnIcon, this, &Form1::cTray_OnIcon);
 
-    // 5. A second handbook ends here without a window.
+    // 5. A second handbook has asked the running one to show itself, and ends here without a window.
     m_instance = std::make_unique<SingleInstance>(m_env.lockDir);
     if (m_instance->anotherIsRunning()) {
         Form_Unload();
         return false;
     }
+    connect(m_instance.get(), &SingleInstance::showRequested, this, &Form1::bringBack);
 
     // 6. The window shows its first page; the reminder comes two seconds later. Windows hidden in the tray
     //    must not end the program when the last visible one closes.
@@ -197,7 +210,6 @@ void Form1::MinimizeToTray()
     // Without a notification area the window stays minimised on the task bar, where it can be brought back.
     if (!TrayIcon::isSystemTrayAvailable())
         return;
-    m_tray->setHwnd(this);
     m_tray->setIcon(windowIcon());
     m_tray->setToolTipText(kTrayTip);
     m_tray->Add();
@@ -218,11 +230,16 @@ void Form1::restoreFromTray()
     activateWindow();
 }
 
+void Form1::bringBack()
+{
+    restoreFromTray();
+}
+
 void Form1::cTray_OnIcon(qint16 code)
 {
-    if (code == 2)
+    if (code == TrayIcon::kLeftButtonUp)
         restoreFromTray();
-    else if (code == 5)
+    else if (code == TrayIcon::kRightButtonUp)
         m_tray->CallPopupMenu(this, m_trayMenu, 2);
 }
 
@@ -260,13 +277,6 @@ void Form1::mnu_Prof_Click()
     showPage(PageProfessions);
 }
 
-QSize Form1::screenSizeTwips()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QSize px = screen ? screen->geometry().size() : QSize(1024, 768);
-    return QSize(int(Twips::fromPixels(px.width())), int(Twips::fromPixels(px.height())));
-}
-
 void Form1::applyNormalLayout()
 {
     // The design's client area lies below the menu bar, which Qt counts as part of the window. On a screen
@@ -292,9 +302,9 @@ void Form1::applyNormalLayout()
 
 void Form1::applyMapLayout()
 {
-    const QScreen *screen = this->screen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    // The outer frame takes the whole screen; what the window manager adds around the client is kept out.
+    const QRect area = mapArea();
+    // The outer frame takes the screen's area left free by panels and docks, so that nothing of the map page
+    // lies under them; what the window manager adds around the client is kept out.
     const QMargins frame =
         frameGeometry().size() == size()
             ? QMargins()
@@ -310,6 +320,12 @@ void Form1::applyMapLayout()
                                                               int(Twips::fromPixels(outer.height())));
     m_tabs->resize(Twips::size(l.tabWidth, l.tabHeight));
     m_mapPage->applyLayout(l.frameWidth, l.frameHeight, l.vscrollLeft, l.hscrollTop);
+}
+
+QRect Form1::mapArea() const
+{
+    const QScreen *screen = this->screen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
 void Form1::moveEvent(QMoveEvent *event)
@@ -341,7 +357,7 @@ void Form1::refitMapLayout()
             });
     }
     if (m_tabs->currentIndex() != PageMap || !isVisible() || isMinimized() || !screen ||
-        frameGeometry() == screen->geometry() || m_mapRefits >= 3)
+        frameGeometry() == mapArea() || m_mapRefits >= 3)
         return;
     ++m_mapRefits;
     QTimer::singleShot(0, this, [this] {

@@ -59,6 +59,10 @@ public:
     void mnu_Readme_Click();
     void mnu_About_Click();
 
+    // Another start of the handbook asked for this one: out of the tray if it is there, raised and active, on the
+    // page it had.
+    void bringBack();
+
     TrayIcon *cTray() const { return m_tray; }
     TabControl *SSTab1() const { return m_tabs; }
     QTimer *Timer1() const { return m_timer; }
@@ -66,9 +70,6 @@ public:
     about *aboutWindow() const { return m_about; }
     UpdateService *updateService() const { return m_update.get(); }
     const Environment &environment() const { return m_env; }
-
-    // The size the window gets for the map page: the screen's, in twips.
-    static QSize screenSizeTwips();
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -84,6 +85,8 @@ private:
     void applyNormalLayout();
     void applyMapLayout();
     void refitMapLayout();
+    // The part of the window's screen the map layout fills.
+    QRect mapArea() const;
 
     Environment m_env;
     std::unique_ptr<SingleInstance> m_instance;

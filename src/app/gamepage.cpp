@@ -34,6 +34,7 @@ ClickLabel *addLink(QWidget *page, const QString &name, const QString &text, con
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setLinkCursor();
     label->setToolTip(target);
+    label->setLinkAddress(target);
     QObject::connect(label, &ClickLabel::clicked, page,
                      [page, target] { Shell::OpenLink(page->window(), target); });
     return label;

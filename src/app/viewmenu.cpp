@@ -18,12 +18,12 @@ bool remembered(const Settings::Root &root)
 
 QMenu *add(QMenuBar *bar, QAction *before, const Settings::Root &root)
 {
-    auto *view = new QMenu(QStringLiteral("Вид"), bar);
+    auto *view = new QMenu(QStringLiteral("&Вид"), bar);
     view->setObjectName(QStringLiteral("mnu_View"));
     view->setToolTipsVisible(true);
     bar->insertMenu(before, view);
 
-    QAction *onTop = view->addAction(QStringLiteral("Поверх всех окон"));
+    QAction *onTop = view->addAction(QStringLiteral("&Поверх всех окон"));
     onTop->setObjectName(QStringLiteral("mnu_OnTop"));
     onTop->setCheckable(true);
     onTop->setChecked(StaysOnTop::isSupported() && remembered(root));

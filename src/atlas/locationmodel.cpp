@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 
+#include <QRegularExpression>
+
 namespace Atlas {
 
 QString wallText()
@@ -103,6 +105,21 @@ std::optional<QString> reactionText(Reaction reaction, const QString &sentence)
         return promptText();
     }
     return std::nullopt;
+}
+
+std::optional<QPoint> cellIn(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("\\((-?\\d{1,6}),(-?\\d{1,6})\\)"));
+    const QRegularExpressionMatch m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return QPoint(m.captured(1).toInt(), m.captured(2).toInt());
+}
+
+QString cellText(QPoint cell)
+{
+    return QLatin1Char('(') + QString::number(cell.x()) + QLatin1Char(',') + QString::number(cell.y()) +
+           QLatin1Char(')');
 }
 
 const Message *messageFor(const LocationSpec &spec, const Hotspot &hotspot)

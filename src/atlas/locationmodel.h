@@ -2,6 +2,7 @@
 
 #include "atlas/locationspec.h"
 
+#include <QPoint>
 #include <optional>
 
 // What a location window says: the texts of its hotspots and the cell state they share. No widgets here.
@@ -33,6 +34,10 @@ std::optional<QString> pictureText(const PictureSpec &picture, int x, int y);
 // The text a label, the frame or the background sets, or nothing when it does not react. MenuReset sets the
 // empty text; resetting the items is the window's part.
 std::optional<QString> reactionText(Reaction reaction, const QString &sentence = QString());
+
+// The first cell "(x,y)" written in a text, and a cell written that way.
+std::optional<QPoint> cellIn(const QString &text);
+QString cellText(QPoint cell);
 
 // The message a double-click on the hotspot shows, following a hotspot that runs another's; nullptr for none.
 const Message *messageFor(const LocationSpec &spec, const Hotspot &hotspot);

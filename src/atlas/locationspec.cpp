@@ -1,5 +1,7 @@
 #include "atlas/locationspec.h"
 
+#include "platform/twips.h"
+
 namespace Atlas {
 
 namespace {
@@ -209,7 +211,7 @@ PictureSpec picture(const char *name, const char *asset, int left, int top, int 
     PictureSpec p;
     p.name = utf8(name);
     p.asset = utf8(asset);
-    p.rect = QRect(left, top, widthPx * 15, heightPx * 15);
+    p.rect = QRect(left, top, widthPx * Twips::kPerPixel, heightPx * Twips::kPerPixel);
     p.imagePx = QSize(widthPx, heightPx);
     p.hotspots = hotspots;
     return p;

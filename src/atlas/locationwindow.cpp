@@ -2,19 +2,25 @@
 
 #include "atlas/registry.h"
 #include "platform/appearance.h"
+#include "platform/closekeys.h"
 #include "platform/messagebox.h"
+#include "platform/placement.h"
 #include "platform/screenfit.h"
 #include "platform/sharppicture.h"
 #include "platform/staysontop.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
+#include <QTimer>
 #include <QToolTip>
 
 using namespace Atlas;
@@ -109,11 +115,13 @@ void LocationPicture::mouseDoubleClickEvent(QMouseEvent *event)
 
 LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
                                const std::function<LocationWindow *(const QString &)> &peer)
-    : QWidget(owner, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    // A tool window of its owner: it stays above the main window, map page and all, and has no task-bar button
+    // of its own.
+    : QWidget(owner, Qt::Tool | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_spec(spec)
 {
     setObjectName(spec.formName);
+    closeOnEscapeAndCtrlW(this);
     setWindowTitle(spec.caption);
     setFixedSize(Twips::size(spec.size.width(), spec.size.height()));
     setMouseTracking(true);
@@ -175,7 +183,21 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
     watch(m_label, m_spec.infoReaction);
 
     setInfoText(m_spec.kind == Kind::ActionMenu ? promptText() : QString());
+
+    m_cell = cellIn(m_spec.caption).value_or(QPoint());
+    auto *copy = new QAction(QStringLiteral("Копировать координаты"), this);
+    copy->setObjectName(QStringLiteral("Action_CopyCell"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WindowShortcut);
+    connect(copy, &QAction::triggered, this, &LocationWindow::copyCell);
+    addAction(copy);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
     ScreenFit::fit(this);
+}
+
+void LocationWindow::copyCell() const
+{
+    QGuiApplication::clipboard()->setText(cellText(m_cell));
 }
 
 void LocationWindow::watch(QWidget *control, Reaction reaction, const QString &sentence)
@@ -196,6 +218,8 @@ void LocationWindow::setInfoText(const QString &text)
 void LocationWindow::hotspotMouseMove(const Hotspot &hotspot, int x, int y)
 {
     setInfoText(hotspotText(hotspot, x, y, m_state));
+    if (const std::optional<QPoint> cell = cellIn(m_info))
+        m_cell = *cell;
 }
 
 void LocationWindow::pictureMouseMove(const LocationPicture *picture, int x, int y)
@@ -262,6 +286,144 @@ void LocationWindow::mouseMoveEvent(QMouseEvent *)
     react(m_spec.kind == Kind::ActionMenu ? Reaction::MenuReset : Reaction::Clear, QString());
 }
 
+LocationWindow::~LocationWindow()
+{
+    rememberWhereMoved();
+}
+
+void LocationWindow::placedAt(const QPoint &topLeft, const std::shared_ptr<PlacePositions> &positions)
+{
+    m_placedAt = topLeft;
+    m_positions = positions;
+}
+
+void LocationWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    rememberWhereMoved();
+}
+
+void LocationWindow::rememberWhereMoved()
+{
+    if (!m_positions || !m_placedAt || pos() == *m_placedAt)
+        return;
+    m_placedAt = pos();
+    m_positions->remember(objectName(), pos());
+}
+
+QString PlacePositions::valueName(const QString &formName)
+{
+    return formName + QStringLiteral("_Pos");
+}
+
+std::optional<QPoint> PlacePositions::find(const QString &formName) const
+{
+    const auto it = m_positions.find(formName);
+    if (it != m_positions.end())
+        return it->second;
+    if (!m_root)
+        return std::nullopt;
+    // The file is the player's to edit: anything but two whole numbers is no position.
+    const QStringList parts = Settings::ReadSetting(*m_root, Settings::kKeyPath, valueName(formName))
+                                  .toString()
+                                  .split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return std::nullopt;
+    bool leftOk = false;
+    bool topOk = false;
+    const int left = parts.at(0).trimmed().toInt(&leftOk);
+    const int top = parts.at(1).trimmed().toInt(&topOk);
+    if (!leftOk || !topOk)
+        return std::nullopt;
+    return QPoint(left, top);
+}
+
+void PlacePositions::remember(const QString &formName, const QPoint &topLeft)
+{
+    m_positions[formName] = topLeft;
+    if (!m_root)
+        return;
+    // Settings that cannot be written are not the player's concern: the position still holds for this run.
+    const Settings::Key key(*m_root, Settings::kKeyPath);
+    const QString text = QString::number(topLeft.x()) + QLatin1Char(',') + QString::number(topLeft.y());
+    Settings::WriteValue(key, valueName(formName), Settings::TypeString, text);
+}
+
+namespace {
+
+// Brings the open place windows back above the main window when it is shown again, as out of the tray. A window
+// manager forgets whose tool window a window is while its owner is hidden, so they are shown afresh (which tells
+// it again) once it has put the owner back on the screen.
+class OwnerWatch : public QObject
+{
+public:
+    explicit OwnerWatch(std::function<void()> shown) : m_shown(std::move(shown)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(kSettle, this, m_shown);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr int kSettle = 250; // milliseconds for the window manager to map the owner
+    std::function<void()> m_shown;
+};
+
+} // namespace
+
+void LocationWindows::watchOwner(QWidget *ownerWindow)
+{
+    if (!ownerWindow || m_watchedOwner == ownerWindow)
+        return;
+    if (m_watchedOwner && m_ownerWatch)
+        m_watchedOwner->removeEventFilter(m_ownerWatch.get());
+    m_ownerWatch = std::make_unique<OwnerWatch>([this] {
+        for (const auto &[name, w] : m_windows) {
+            if (!w || !w->isVisible())
+                continue;
+            const QPoint at = w->pos();
+            w->hide();
+            w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
+            w->move(at);
+            w->show();
+            w->raise();
+        }
+    });
+    m_watchedOwner = ownerWindow;
+    ownerWindow->installEventFilter(m_ownerWatch.get());
+}
+
+void LocationWindows::place(LocationWindow *w, const QRect &anchor, const QList<QRect> &keepClear)
+{
+    // The frame the window manager adds is known once the window has been shown; before that the main
+    // window's own frame is the best guess.
+    QSize frame = w->frameGeometry().size();
+    if (frame == w->size()) {
+        if (const QWidget *owner = w->parentWidget())
+            frame += owner->window()->frameGeometry().size() - owner->window()->size();
+    }
+    const auto freeArea = [](const QPoint &at) {
+        const QScreen *screen = QGuiApplication::screenAt(at);
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    };
+    QPoint topLeft;
+    if (const std::optional<QPoint> left = m_positions->find(w->objectName())) {
+        // Where the player left it, moved back inside the screen should the screen have changed since.
+        topLeft = Placement::inside(*left, frame, freeArea(*left));
+    } else if (anchor.isValid()) {
+        topLeft = Placement::beside(frame, anchor, keepClear, freeArea(anchor.center()));
+    } else {
+        return;
+    }
+    w->move(topLeft);
+    w->placedAt(w->pos(), m_positions);
+}
+
 LocationWindows::LocationWindows(QWidget *owner, Lookup lookup) : m_owner(owner), m_lookup(std::move(lookup))
 {
     if (!m_lookup)
@@ -295,11 +457,17 @@ LocationWindow *LocationWindows::load(const QString &formName)
     return w;
 }
 
-LocationWindow *LocationWindows::open(const QString &formName)
+LocationWindow *LocationWindows::open(const QString &formName, const QRect &anchor,
+                                      const QList<QRect> &keepClear)
 {
     LocationWindow *w = load(formName);
     if (!w)
         return nullptr;
+    watchOwner(w->parentWidget());
+    if (!w->isVisible())
+        place(w, anchor, keepClear);
+    if (w->isMinimized())
+        w->setWindowState(w->windowState() & ~Qt::WindowMinimized);
     w->show();
     w->raise();
     w->activateWindow();

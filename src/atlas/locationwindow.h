@@ -1,14 +1,18 @@
 #pragma once
 
 #include "atlas/locationmodel.h"
+#include "platform/settingsstore.h"
 
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 
 class QGroupBox;
+class QObject;
 class QLabel;
 class LocationWindow;
 
@@ -40,6 +44,23 @@ private:
     std::map<QString, QPixmap> m_carried;
 };
 
+// Where the player left each place window: kept for the run and, once a settings root is given, in the settings
+// file, one value per place, so a window reopens there in later runs too.
+class PlacePositions
+{
+public:
+    void setSettingsRoot(const Settings::Root &root) { m_root = root; }
+    std::optional<QPoint> find(const QString &formName) const;
+    void remember(const QString &formName, const QPoint &topLeft);
+
+    // The settings value that holds a place window's position, as "left,top" in screen pixels.
+    static QString valueName(const QString &formName);
+
+private:
+    std::optional<Settings::Root> m_root;
+    std::map<QString, QPoint> m_positions;
+};
+
 // A location window built from its LocationSpec: a map of the place whose hotspots report cells, monsters and
 // walls in Label_Info, or an action menu whose items describe themselves. One instance per place lives for the
 // whole run; closing only hides it, so its current column and row survive until it is shown again.
@@ -50,11 +71,20 @@ public:
     // peer gives another place's window, loading it hidden when needed (a house borrows its neighbour's picture).
     LocationWindow(const Atlas::LocationSpec &spec, QWidget *owner,
                    const std::function<LocationWindow *(const QString &)> &peer = {});
+    ~LocationWindow() override;
+
+    // The window now stands where the program put it; a move away from there is the player's, and is
+    // remembered in positions when the window closes or goes.
+    void placedAt(const QPoint &topLeft, const std::shared_ptr<PlacePositions> &positions);
 
     const Atlas::LocationSpec &spec() const { return m_spec; }
     QString infoText() const { return m_info; }
     void setInfoText(const QString &text);
     Atlas::CellState state() const { return m_state; }
+    // The cell last named by a hotspot under the pointer, at first the place's own; Ctrl+C and the context menu's
+    // "Копировать координаты" put it on the clipboard as "(x,y)".
+    QPoint currentCell() const { return m_cell; }
+    void copyCell() const;
 
     LocationPicture *picture(int index) const { return m_pictures.value(index); }
     QLabel *menuItem(int index) const { return m_items.value(index); }
@@ -68,8 +98,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    void rememberWhereMoved();
     void watch(QWidget *control, Atlas::Reaction reaction, const QString &sentence = QString());
     void react(Atlas::Reaction reaction, const QString &sentence);
     void highlightItem(int index);
@@ -84,6 +116,7 @@ private:
 
     const Atlas::LocationSpec m_spec;
     Atlas::CellState m_state;
+    QPoint m_cell;
     QString m_info;
     QGroupBox *m_frame = nullptr;
     QLabel *m_label = nullptr;
@@ -91,6 +124,8 @@ private:
     QList<QLabel *> m_items;
     QList<bool> m_highlighted;
     std::map<QObject *, Watched> m_watched;
+    std::optional<QPoint> m_placedAt;
+    std::shared_ptr<PlacePositions> m_positions;
 };
 
 // The location windows of one map: each is created on its first opening and lives as long as this object.
@@ -104,8 +139,14 @@ public:
     ~LocationWindows();
 
     // Shows the place's window modeless, creating it first, or brings it to the front when it is open. A place
-    // that has no data opens nothing: nullptr.
-    LocationWindow *open(const QString &formName);
+    // that has no data opens nothing: nullptr. A window that is not open yet goes where the player last left it,
+    // or else beside anchor (a rectangle in screen pixels, such as the landmark that opened it), clear of it and
+    // of the keepClear rectangles, inside the screen's free area.
+    LocationWindow *open(const QString &formName, const QRect &anchor = QRect(),
+                         const QList<QRect> &keepClear = {});
+
+    // Keeps the positions the player gives the windows in the settings under this root.
+    void setSettingsRoot(const Settings::Root &root) { m_positions->setSettingsRoot(root); }
 
     // The place's window, created hidden when it does not exist yet; nullptr without data.
     LocationWindow *load(const QString &formName);
@@ -114,7 +155,14 @@ public:
     LocationWindow *existing(const QString &formName) const;
 
 private:
+    void place(LocationWindow *w, const QRect &anchor, const QList<QRect> &keepClear);
+    void watchOwner(QWidget *ownerWindow);
+
     QPointer<QWidget> m_owner;
     Lookup m_lookup;
     std::map<QString, QPointer<LocationWindow>> m_windows;
+    // Shared with the windows, which remember where the player moved them even after this object is gone.
+    std::shared_ptr<PlacePositions> m_positions = std::make_shared<PlacePositions>();
+    std::unique_ptr<QObject> m_ownerWatch;
+    QPointer<QWidget> m_watchedOwner;
 };

@@ -3,6 +3,7 @@
 #include "calc/numberfield.h"
 
 #include <cmath>
+#include <limits>
 
 namespace Crafting {
 
@@ -168,18 +169,28 @@ QString upgradeEffectLine(qint32 value)
     return QStringLiteral("Эффект: улучшаемая характеристика увеличится на ") + QString::number(value);
 }
 
+bool levelInRange(double level)
+{
+    // The item rating, the resource amounts and the pharmacist's effects all grow with the level; the largest of
+    // them, the skill stimulants' tenfold effect, is the first to leave 32 bits.
+    const double limit = std::numeric_limits<qint32>::max();
+    const double rating = level * (level + 1) * 0.25;
+    const double skillStimulant = (std::floor(level * (level + 1) / 8) + 1) * 10;
+    return std::abs(rating) <= limit && std::abs(skillStimulant) <= limit && std::abs(level * 20) <= limit;
+}
+
 Inputs readFields(QString &masteryText, QString &levelText, const QLocale &locale)
 {
-    // A number the field cannot show (a level of four digits, a mastery of nine) reads as no number, which keeps
-    // every working value far inside 32 bits: level 999 gives an item rating of 249750.
+    // Any mastery a double holds can be worked with: the chance is capped at 100. A level is, while every value
+    // it leads to fits in 32 bits.
     Inputs in;
-    in.mastery = NormalizeNumberField(masteryText, kMasteryLength, locale);
-    in.level = NormalizeNumberField(levelText, kLevelLength, locale);
+    in.mastery = NormalizeNumberField(masteryText, locale);
+    in.level = NormalizeNumberField(levelText, locale);
     if (in.mastery < kMinMastery) {
         masteryText = QStringLiteral("50");
         in.mastery = kMinMastery;
     }
-    if (in.level < kMinLevel) {
+    if (in.level < kMinLevel || !levelInRange(in.level)) {
         levelText = QStringLiteral("1");
         in.level = kMinLevel;
     }

@@ -25,7 +25,7 @@ enum class CreationProfession
 // Lowest mastery and level; anything below counts as these.
 constexpr double kMinMastery = 50;
 constexpr double kMinLevel = 1;
-// How many characters the mastery and level fields hold.
+// How many characters a player can type into the mastery and level fields; a number written back may be longer.
 constexpr int kMasteryLength = 8;
 constexpr int kLevelLength = 3;
 
@@ -75,8 +75,12 @@ QString creationChanceLine(float chance, const QLocale &locale = QLocale());
 QString resourceLine(const QString &resources, qint32 amount);
 QString upgradeEffectLine(qint32 value);
 
+// Whether every working value of a calculation at this level, on either side, fits its 32 bits.
+bool levelInRange(double level);
+
 // Mastery and level as a calculation reads them from their fields: each field normalized, the mastery first,
-// then a value below its minimum (or no number at all) replaced by the minimum, in the field too.
+// then a value below its minimum (or no number at all), or a level too high to be worked with, replaced by the
+// minimum, in the field too.
 struct Inputs
 {
     double mastery = kMinMastery;

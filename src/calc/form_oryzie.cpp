@@ -1,6 +1,8 @@
 #include "calc/form_oryzie.h"
 
+#include "calc/numberedit.h"
 #include "calc/weaponstats.h"
+#include "platform/closekeys.h"
 #include "platform/companions.h"
 
 #include <QIcon>
@@ -27,9 +29,11 @@ Form_Oryzie::Form_Oryzie(const QString &levelText, QLabel *effectLine)
 
     Text1 = new QLineEdit(this);
     Text1->setObjectName(QStringLiteral("Text1"));
-    Text1->setMaxLength(WeaponStats::kSumLength);
+    NumberEdit::limitTyping(Text1, WeaponStats::kSumLength);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setFixedWidth(60);
+    // A screen reader names the field by the prompt above it.
+    Label1->setBuddy(Text1);
 
     // "ОК" in Cyrillic letters. Not a default button: Enter in the field confirms nothing.
     Command1 = new QPushButton(QStringLiteral("ОК"), this);
@@ -45,6 +49,7 @@ Form_Oryzie::Form_Oryzie(const QString &levelText, QLabel *effectLine)
     layout->addWidget(Command1, 0, Qt::AlignHCenter);
     setFixedSize(340, 130);
 
+    closeOnEscapeAndCtrlW(this);
     TrayCompanions::add(this);
     Form_Load(levelText);
     Text1->setFocus();
@@ -60,7 +65,7 @@ void Form_Oryzie::Form_Load(const QString &levelText)
 void Form_Oryzie::Command1_Click()
 {
     const WeaponStats::Confirmation result = WeaponStats::confirm(Text1->text());
-    Text1->setText(result.sumText);
+    NumberEdit::writeBack(Text1, result.sumText);
     if (!result.effectLine)
         return;
     if (m_effectLine)

@@ -70,7 +70,7 @@ double leadingNumber(const QString &raw)
         number.append(char(text.at(i++).unicode()));
         ++mantissaDigits;
     }
-    if (i < n && text.at(i) == QLatin1Char('.')) {
+    if (i < n && (text.at(i) == QLatin1Char('.') || text.at(i) == QLatin1Char(','))) {
         number.append('.');
         ++i;
         while (i < n && isDecimalDigit(text.at(i))) {
@@ -133,14 +133,9 @@ QString singleForm(float value, const QLocale &locale)
 
 } // namespace NumberField
 
-double NormalizeNumberField(QString &text, int maxLength, const QLocale &locale)
+double NormalizeNumberField(QString &text, const QLocale &locale)
 {
-    double value = NumberField::leadingNumber(text);
-    QString form = NumberField::generalForm(value, locale);
-    if (form.size() > maxLength) {
-        value = 0;
-        form = NumberField::generalForm(0, locale);
-    }
-    text = form;
+    const double value = NumberField::leadingNumber(text);
+    text = NumberField::generalForm(value, locale);
     return value;
 }

@@ -7,13 +7,11 @@
 // own forms read them, and the number is written back in its general text form.
 namespace NumberField {
 
-// The field length that holds any general text form.
-constexpr int kUnlimited = 32767;
-
 // The number at the start of a text. Blanks, tabs and line feeds anywhere in it are ignored; then an optional
-// sign, digits with an optional "." fraction and an optional E or D exponent are taken, up to the first
-// character that does not fit. "&H" and "&O" start a hexadecimal or octal integer: signed 16-bit while the
-// digits fit in 16 bits (so "&HFFFF" is -1), signed 32-bit otherwise. The point is "." whatever the locale.
+// sign, digits with an optional fraction and an optional E or D exponent are taken, up to the first character
+// that does not fit. The fraction follows a "." or a ",": the comma is the separator a Russian player types and
+// the one the field itself writes back, so a number written back reads as itself. "&H" and "&O" start a hexadecimal or octal integer: signed 16-bit while the
+// digits fit in 16 bits (so "&HFFFF" is -1), signed 32-bit otherwise.
 // A text without a leading number reads 0, and so does a number no double holds (1e999) or an integer wider
 // than 32 bits: such a number cannot be worked with and would only print as garbage.
 double leadingNumber(const QString &text);
@@ -27,8 +25,6 @@ QString singleForm(float value, const QLocale &locale = QLocale());
 
 } // namespace NumberField
 
-// Reads a field by its leading number and writes the number back into it in its general text form; returns the
-// number read. A field holds at most maxLength characters: a number whose form would not fit counts as no
-// number (0), so the field never shows a cut-off number that differs from the one used.
-double NormalizeNumberField(QString &text, int maxLength = NumberField::kUnlimited,
-                            const QLocale &locale = QLocale());
+// Reads a field by its leading number and writes the number back into it in its whole general text form, however
+// long (a field's length limit is for typing only); returns the number read.
+double NormalizeNumberField(QString &text, const QLocale &locale = QLocale());

@@ -1,7 +1,9 @@
 #include "calc/professionspage.h"
 
 #include "calc/form_oryzie.h"
+#include "calc/numberedit.h"
 #include "platform/messagebox.h"
+#include "platform/placement.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -14,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -22,6 +26,8 @@ const QString kLevelTip = QStringLiteral(" Уровень вещи ");
 const QString kProfessionPrompt = QStringLiteral("Выберите вашу профессию ");
 const QString kMasteryPrompt = QStringLiteral("Введите ваше профессиональное мастерство");
 const QString kCalculate = QStringLiteral("Расчитать");
+const QString kCopy = QStringLiteral("Копировать");
+const QString kCopied = QStringLiteral("Скопировано");
 // The tab strip lies over the top of the page.
 constexpr int kTabStripHeight = 25;
 
@@ -37,7 +43,7 @@ QLineEdit *makeField(const QString &name, const QString &text, int maxLength, in
 {
     auto *field = new QLineEdit(parent);
     field->setObjectName(name);
-    field->setMaxLength(maxLength);
+    NumberEdit::limitTyping(field, maxLength);
     field->setText(text);
     field->setFixedWidth(width);
     return field;
@@ -61,13 +67,15 @@ QPushButton *makeButton(const QString &name, const QString &caption, QWidget *pa
     return button;
 }
 
-// The profession frame of one side: three option buttons sharing one name, told apart by their index.
-QGroupBox *makeProfessionFrame(const QString &frameName, const QString &optionName,
+// The profession frame of one side: three option buttons sharing one name, told apart by their index. Both
+// sides' frames carry the same caption, so a screen reader hears which side each one serves.
+QGroupBox *makeProfessionFrame(const QString &frameName, const QString &side, const QString &optionName,
                                const QStringList &captions, QButtonGroup *group,
                                QList<QRadioButton *> &options, QWidget *parent)
 {
     auto *frame = new QGroupBox(kProfessionPrompt, parent);
     frame->setObjectName(frameName);
+    frame->setAccessibleName(kProfessionPrompt.trimmed() + QStringLiteral(": ") + side);
     auto *layout = new QVBoxLayout(frame);
     layout->setSpacing(4);
     for (int i = 0; i < captions.size(); ++i) {
@@ -130,7 +138,14 @@ ProfessionsPage::ProfessionsPage(QWidget *parent) : QWidget(parent)
     for (QLabel *line : {Label66, Label104})
         line->setMinimumHeight(QFontMetrics(line->font()).height());
 
-    Command3 = makeButton(QStringLiteral("Command3"), QStringLiteral("Копировать"), this);
+    Command3 = makeButton(QStringLiteral("Command3"), kCopy, this);
+    // Wide enough for the word it shows for a moment after copying.
+    Command3->setMinimumWidth(
+        qMax(Command3->minimumWidth(), Command3->fontMetrics().horizontalAdvance(kCopied) + 24));
+    m_copiedShown = new QTimer(this);
+    m_copiedShown->setSingleShot(true);
+    m_copiedShown->setInterval(1500);
+    connect(m_copiedShown, &QTimer::timeout, this, [this] { Command3->setText(kCopy); });
     Command3->setToolTip(
         QStringLiteral(" Копировать в буфер обмена обмена информацию о необходимых ресурсах "));
     // Hidden until the first calculation; its place stays reserved so the page does not move when it appears.
@@ -197,7 +212,7 @@ QGroupBox *ProfessionsPage::buildUpgradeFrame()
     auto *frame = new QGroupBox(QStringLiteral("Улучшение вещей"), this);
     frame->setObjectName(QStringLiteral("Frame2"));
     Frame1 = makeProfessionFrame(
-        QStringLiteral("Frame1"), QStringLiteral("Option1"),
+        QStringLiteral("Frame1"), QStringLiteral("улучшение вещей"), QStringLiteral("Option1"),
         {QStringLiteral("Оружейник"), QStringLiteral("Портной"), QStringLiteral("Инженер")}, m_upgradeGroup,
         Option1, frame);
     Label11 = makeLabel(QStringLiteral("Label11"), kMasteryPrompt, frame);
@@ -232,7 +247,7 @@ QGroupBox *ProfessionsPage::buildCreationFrame()
     auto *frame = new QGroupBox(QStringLiteral("Создание вещей"), this);
     frame->setObjectName(QStringLiteral("Frame3"));
     Frame4 = makeProfessionFrame(
-        QStringLiteral("Frame4"), QStringLiteral("Option2"),
+        QStringLiteral("Frame4"), QStringLiteral("создание вещей"), QStringLiteral("Option2"),
         {QStringLiteral("Кузнец"), QStringLiteral("Портной (мастер)"), QStringLiteral("Фармацевт")},
         m_creationGroup, Option2, frame);
     Label64 = makeLabel(QStringLiteral("Label64"), kMasteryPrompt, frame);
@@ -345,8 +360,8 @@ void ProfessionsPage::Command1_Click()
     const auto profession = Crafting::UpgradeProfession(qMax(0, m_upgradeGroup->checkedId()));
     const Crafting::Outcome out = Crafting::calculateUpgrade(m_calculator, profession, Combo1->currentIndex(),
                                                              Text1->text(), Text2->text());
-    Text1->setText(out.masteryText);
-    Text2->setText(out.levelText);
+    NumberEdit::writeBack(Text1, out.masteryText);
+    NumberEdit::writeBack(Text2, out.levelText);
     Label65->setText(out.chanceLine);
     if (out.resourceLine)
         Label66->setText(*out.resourceLine);
@@ -363,8 +378,8 @@ void ProfessionsPage::Command2_Click()
     const Crafting::Outcome out =
         Crafting::calculateCreation(m_calculator, profession, Combo2->currentIndex(), Combo3->currentIndex(),
                                     Text3->text(), Text4->text());
-    Text3->setText(out.masteryText);
-    Text4->setText(out.levelText);
+    NumberEdit::writeBack(Text3, out.masteryText);
+    NumberEdit::writeBack(Text4, out.levelText);
     Label104->clear();
     Label65->setText(out.chanceLine);
     if (out.resourceLine)
@@ -381,15 +396,25 @@ void ProfessionsPage::Command3_Click()
     QClipboard *clipboard = QGuiApplication::clipboard();
     clipboard->clear();
     clipboard->setText(Label66->text());
+    // The button says for a moment that it copied.
+    Command3->setText(kCopied);
+    m_copiedShown->start();
 }
 
 void ProfessionsPage::openWeaponStatWindow()
 {
     if (!m_oryzie) {
         m_oryzie = new Form_Oryzie(Text2->text(), Label104);
-        // Over the middle of the main window, where the player is looking.
-        const QRect over = window()->frameGeometry();
-        m_oryzie->move(over.center() - QPoint(m_oryzie->width() / 2, m_oryzie->height() / 2));
+        // Beside the main window, where the player is looking, and never over the fields and buttons it is about.
+        const QWidget *main = window();
+        const QSize frame = m_oryzie->size() + (main->frameGeometry().size() - main->size());
+        QList<QRect> keepClear;
+        for (const QWidget *w : {static_cast<QWidget *>(Frame2), static_cast<QWidget *>(Frame3),
+                                 static_cast<QWidget *>(Command3)})
+            keepClear << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+        const QScreen *screen = main->screen();
+        const QRect area = screen ? screen->availableGeometry() : main->frameGeometry();
+        m_oryzie->move(Placement::beside(frame, main->frameGeometry(), keepClear, area));
     }
     m_oryzie->show();
     m_oryzie->raise();
@@ -408,6 +433,18 @@ void ProfessionsPage::setDefaultButton(QPushButton *button)
 
 bool ProfessionsPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // Enter in an input runs its side's calculation. It is taken here, at the input, rather than when it reaches
+    // the page: under some platform themes (GTK's among them) the frames around the inputs keep the key from
+    // ever getting to the page.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        auto *input = static_cast<QWidget *>(watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) &&
+            (m_upgradeInputs.contains(input) || m_creationInputs.contains(input))) {
+            pressDefaultButton();
+            return true;
+        }
+    }
     if (event->type() == QEvent::FocusIn) {
         auto *widget = static_cast<QWidget *>(watched);
         if (m_upgradeInputs.contains(widget))
@@ -424,10 +461,15 @@ void ProfessionsPage::keyPressEvent(QKeyEvent *event)
         QWidget::keyPressEvent(event);
         return;
     }
+    pressDefaultButton();
+    event->accept();
+}
+
+void ProfessionsPage::pressDefaultButton()
+{
     // A focused button takes Enter itself, as buttons do on the desktop; elsewhere the default button does.
     auto *focused = qobject_cast<QPushButton *>(focusWidget());
     QPushButton *target = focused && isAncestorOf(focused) ? focused : m_default;
     if (target && target->isVisible() && target->isEnabled())
         target->click();
-    event->accept();
 }

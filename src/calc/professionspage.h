@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QTimer;
 
 // The "Профессии" page: two crafting calculators side by side, upgrading an item on the left and creating one on
 // the right, with the result lines across the page below them.
@@ -48,6 +49,7 @@ private:
     QGroupBox *buildUpgradeFrame();
     QGroupBox *buildCreationFrame();
     void setDefaultButton(QPushButton *button);
+    void pressDefaultButton();
     void selectOption(QButtonGroup *group, int index);
     void showCopyButtonOnFirstCalculation();
     void openWeaponStatWindow();
@@ -85,4 +87,5 @@ private:
     QList<QWidget *> m_creationInputs;
     Crafting::Calculator m_calculator;
     QPointer<Form_Oryzie> m_oryzie;
+    QTimer *m_copiedShown;
 };

@@ -4,6 +4,7 @@
 #include "calc/numberfield.h"
 
 #include <cmath>
+#include <limits>
 
 namespace WeaponStats {
 
@@ -34,8 +35,11 @@ Confirmation confirm(const QString &sumText, const QLocale &locale)
 {
     Confirmation result;
     result.sumText = sumText;
-    const double sum = NormalizeNumberField(result.sumText, kSumLength, locale);
-    if (result.sumText == QLatin1String("0")) {
+    const double sum = NormalizeNumberField(result.sumText, locale);
+    const double effectValue = std::trunc(sum / 10) + 1;
+    const bool inRange = effectValue >= std::numeric_limits<qint32>::min() &&
+                         effectValue <= std::numeric_limits<qint32>::max();
+    if (result.sumText == QLatin1String("0") || !inRange) {
         result.sumText = QStringLiteral("1");
         return result;
     }

@@ -7,7 +7,7 @@
 // The weaponsmith's upgrade effect comes from the sum of the weapon's stats.
 namespace WeaponStats {
 
-// How many characters the stat sum field holds.
+// How many characters a player can type into the stat sum field; a number written back may be longer.
 constexpr int kSumLength = 3;
 
 // The prompt of the stat window for a weapon of the given level text.
@@ -20,8 +20,9 @@ std::optional<QString> WeaponStatPrefill(const QString &levelText);
 // E = trunc(S / 10) + 1.
 qint32 effect(double sum);
 
-// What confirming the stat sum does: the field is normalized; a sum of "0" becomes "1" and is not accepted
-// (the window waits for another confirmation); otherwise the effect line to write.
+// What confirming the stat sum does: the field is normalized; a sum of "0", or one whose effect would not fit in
+// 32 bits, becomes "1" and is not accepted (the window waits for another confirmation); otherwise the effect line
+// to write.
 struct Confirmation
 {
     QString sumText;

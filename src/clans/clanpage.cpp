@@ -3,6 +3,7 @@
 #include "clans/clantable.h"
 #include "platform/appearance.h"
 #include "platform/clicklabel.h"
+#include "platform/scrollbar.h"
 #include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/text.h"
@@ -54,13 +55,8 @@ ClanPage::ClanPage(QWidget *parent) : QWidget(parent)
     Frame_Klans->setObjectName(QStringLiteral("Frame_Klans"));
     Frame_Klans->setGeometry(Twips::rect(0, 0, 8145, 40515));
 
-    VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1->setGeometry(Twips::rect(8280, 720, 375, 9015));
-    VScroll1->setRange(1, 31450);
-    VScroll1->setSingleStep(250);
-    VScroll1->setPageStep(2500);
-    VScroll1->setValue(1);
+    VScroll1 = ScrollBars::make(Qt::Vertical, QStringLiteral("VScroll1"), Twips::rect(8280, 720, 375, 9015),
+                                1, 31450, this);
     // Connected after the first value is set: the frame stays at Top 0 until the bar is first moved.
     connect(VScroll1, &QScrollBar::valueChanged, this, &ClanPage::VScroll1_Change);
 
@@ -76,6 +72,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     emblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     emblem->setGeometry(Twips::rect(240, entry.top, entry.emblemWidth, 225));
     const QString encyclopedia = entry.encyclopediaLink();
+    emblem->setLinkAddress(encyclopedia);
     connect(emblem, &ClickLabel::clicked, this, [this, encyclopedia] { openLink(encyclopedia); });
 
     QLabel *title = addText(Frame_Klans, entry.titleLabel, entry.title, kTitleLeft, entry.top);
@@ -91,7 +88,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     description->setWordWrap(true);
     const int width = Twips::toPixels(entry.descriptionWidth);
     description->resize(width, std::max(Twips::toPixels(kLineHeight), description->heightForWidth(width)));
-    if (entry.descriptionLabel == QLatin1String("Label26")) {
+    if (entry.descriptionTipOnRightClick) {
         Label26 = description;
         Label26->installEventFilter(this);
     }
@@ -110,6 +107,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     fitOneLine(link);
     Appearance::setTextColour(link, QColor(0, 0, 255));
     link->setLinkCursor();
+    link->setLinkAddress(site);
     connect(link, &ClickLabel::clicked, this, [this, site] { openLink(site); });
 }
 

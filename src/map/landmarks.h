@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atlas/locationspec.h"
 #include "map/zonegrid.h"
 
 #include <QRect>
@@ -30,11 +31,8 @@ enum class Action
     Message
 };
 
-struct Message
-{
-    QString title;
-    QString text;
-};
+// An information box: the one the places' windows show.
+using Message = Atlas::Message;
 
 struct Landmark
 {

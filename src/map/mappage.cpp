@@ -3,14 +3,24 @@
 #include "atlas/locationwindow.h"
 #include "map/zonepicture.h"
 #include "platform/messagebox.h"
+#include "platform/scrollbar.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFrame>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+namespace {
+// The designed reach of the scroll bars, in twips; a viewport too small for it to show the whole map gets more.
+constexpr int kDesignedHMax = 10440;
+constexpr int kDesignedVMax = 20250;
+} // namespace
 
 MapPage::MapPage(QWidget *parent) : QWidget(parent), m_windows(std::make_unique<LocationWindows>(this))
 {
@@ -36,22 +46,12 @@ MapPage::MapPage(QWidget *parent) : QWidget(parent), m_windows(std::make_unique<
     connect(Picture_Karta_Zona, &ZonePicture::landmarkMouseMove, this, &MapPage::Image_MouseMove);
     connect(Picture_Karta_Zona, &ZonePicture::landmarkDblClick, this, &MapPage::Image_DblClick);
 
-    HScroll1 = new QScrollBar(Qt::Horizontal, this);
-    HScroll1->setObjectName(QStringLiteral("HScroll1"));
-    HScroll1->setGeometry(Twips::rect(120, 9360, 8175, 375));
-    HScroll1->setRange(0, 10440);
-    HScroll1->setSingleStep(250);
-    HScroll1->setPageStep(2500);
-    HScroll1->setValue(0);
+    HScroll1 = ScrollBars::make(Qt::Horizontal, QStringLiteral("HScroll1"), Twips::rect(120, 9360, 8175, 375),
+                                0, kDesignedHMax, this);
     connect(HScroll1, &QScrollBar::valueChanged, this, &MapPage::HScroll1_Change);
 
-    VScroll2 = new QScrollBar(Qt::Vertical, this);
-    VScroll2->setObjectName(QStringLiteral("VScroll2"));
-    VScroll2->setGeometry(Twips::rect(8280, 1080, 375, 8295));
-    VScroll2->setRange(1, 20250);
-    VScroll2->setSingleStep(250);
-    VScroll2->setPageStep(2500);
-    VScroll2->setValue(1);
+    VScroll2 = ScrollBars::make(Qt::Vertical, QStringLiteral("VScroll2"), Twips::rect(8280, 1080, 375, 8295),
+                                1, kDesignedVMax, this);
     connect(VScroll2, &QScrollBar::valueChanged, this, &MapPage::VScroll2_Change);
 }
 
@@ -65,11 +65,22 @@ void MapPage::applyLayout(int frameWidth, int frameHeight, int vscrollLeft, int 
     HScroll1->setGeometry(HScroll1->x(), Twips::toPixels(hscrollTop), Frame5_ForRictureMap->width(),
                           HScroll1->height());
     Label_Koord->resize(VScroll2->geometry().right() + 1 - Label_Koord->x(), Label_Koord->height());
+    // Every cell must be in reach: where the designed maximum does not scroll the map's far edge into the
+    // viewport, the bar reaches exactly that edge.
+    HScroll1->setMaximum(ScrollBars::reachingMaximum(kDesignedHMax, Picture_Karta_Zona->width(),
+                                                     Frame5_ForRictureMap->width()));
+    VScroll2->setMaximum(ScrollBars::reachingMaximum(kDesignedVMax, Picture_Karta_Zona->height(),
+                                                     Frame5_ForRictureMap->height()));
 }
 
 void MapPage::setReadout(const QString &text)
 {
+    if (text == Label_Koord->text())
+        return;
     Label_Koord->setText(text);
+    // A screen reader announces the readout whenever it names another cell.
+    QAccessibleEvent changed(Label_Koord, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void MapPage::Picture_Karta_Zona_MouseMove(int Button, float X, float Y)
@@ -77,6 +88,8 @@ void MapPage::Picture_Karta_Zona_MouseMove(int Button, float X, float Y)
     setReadout(m_cursor.Picture_Karta_Zona_MouseMove(X, Y));
     if (Button != 1)
         return;
+    // The pan's own scrolling leaves the readout of the position the pointer moved to.
+    const QScopedValueRollback<bool> panning(m_panning, true);
     HScroll1->setValue(ZoneGrid::panValue(X, HScroll1->minimum(), HScroll1->maximum(), HScroll1->value()));
     VScroll2->setValue(ZoneGrid::panValue(Y, VScroll2->minimum(), VScroll2->maximum(), VScroll2->value()));
 }
@@ -93,8 +106,9 @@ void MapPage::Image_DblClick(const Landmarks::Landmark &landmark)
     case Landmarks::Action::None:
         break;
     case Landmarks::Action::OpenWindow:
-        // A place whose data is not in this program opens nothing.
-        m_windows->open(l.formName);
+        // A place whose data is not in this program opens nothing. A window opens beside the landmark that was
+        // double-clicked (its part in the viewport), clear of the readout line.
+        m_windows->open(l.formName, globalRect(landmark), {globalRect(Label_Koord)});
         break;
     case Landmarks::Action::Message: {
         const Landmarks::Message &m = Landmarks::message(l.message);
@@ -104,18 +118,58 @@ void MapPage::Image_DblClick(const Landmarks::Landmark &landmark)
     }
 }
 
+QRect MapPage::globalRect(const QWidget *widget) const
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+QRect MapPage::globalRect(const Landmarks::Landmark &landmark) const
+{
+    const QRect onPicture = Twips::rect(landmark.left, landmark.top, landmark.width, landmark.height);
+    const QRect inView = onPicture.translated(Picture_Karta_Zona->pos()) & Frame5_ForRictureMap->rect();
+    const QRect shown = inView.isEmpty() ? onPicture.translated(Picture_Karta_Zona->pos()) : inView;
+    return shown.translated(Frame5_ForRictureMap->mapToGlobal(QPoint(0, 0)));
+}
+
 void MapPage::HScroll1_Change()
 {
     Picture_Karta_Zona->move(Twips::toPixels(-HScroll1->value()), Picture_Karta_Zona->y());
+    followRestingPointer();
 }
 
 void MapPage::VScroll2_Change()
 {
     Picture_Karta_Zona->move(Picture_Karta_Zona->x(), Twips::toPixels(-VScroll2->value()));
+    followRestingPointer();
+}
+
+void MapPage::followRestingPointer()
+{
+    // The map moved under a pointer that stayed where it was: the readout names what is under it now, as a
+    // pointer move there would.
+    if (m_panning || !m_restingPointer)
+        return;
+    const QPoint local = *m_restingPointer - Picture_Karta_Zona->pos();
+    if (!Picture_Karta_Zona->rect().contains(local))
+        return;
+    QMouseEvent move(QEvent::MouseMove, local, Picture_Karta_Zona->mapToGlobal(QPointF(local)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(Picture_Karta_Zona, &move);
 }
 
 bool MapPage::eventFilter(QObject *watched, QEvent *event)
 {
+    // Where the pointer rests over the viewport, so that a scroll can tell what it moved under it.
+    if (watched == Picture_Karta_Zona) {
+        if (event->type() == QEvent::MouseMove)
+            m_restingPointer =
+                Picture_Karta_Zona->mapToParent(static_cast<QMouseEvent *>(event)->position().toPoint());
+        else if (event->type() == QEvent::Wheel)
+            m_restingPointer =
+                Picture_Karta_Zona->mapToParent(static_cast<QWheelEvent *>(event)->position().toPoint());
+        else if (event->type() == QEvent::Leave)
+            m_restingPointer.reset();
+    }
     // The wheel scrolls the map: up and down, or sideways with Shift held or on a tilting wheel.
     if (watched == Picture_Karta_Zona && event->type() == QEvent::Wheel) {
         auto *wheel = static_cast<QWheelEvent *>(event);

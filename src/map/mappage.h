@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 class QFrame;
 class QLabel;
@@ -39,6 +40,10 @@ protected:
 
 private:
     void setReadout(const QString &text);
+    void followRestingPointer();
+    // Where a control or a landmark stands on the screen, in pixels; a landmark by its part in the viewport.
+    QRect globalRect(const QWidget *widget) const;
+    QRect globalRect(const Landmarks::Landmark &landmark) const;
 
     QLabel *Label_Koord;
     QFrame *Frame5_ForRictureMap;
@@ -48,4 +53,7 @@ private:
 
     ZoneCursor m_cursor;
     std::unique_ptr<LocationWindows> m_windows;
+    // The pointer's place in the viewport while it rests over the map, in pixels of the viewport.
+    std::optional<QPoint> m_restingPointer;
+    bool m_panning = false;
 };

@@ -1,9 +1,12 @@
 #include "platform/accessibility.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QWidget>
 
 namespace Accessibility {
@@ -41,11 +44,22 @@ private:
     }
 };
 
+// A plain widget made a window of its own (a place's window, the stat window) would reach a screen reader as a
+// "filler" inside nothing; it is a window, named by its caption, as dialogs and the main window are.
+QAccessibleInterface *windowFactory(const QString &, QObject *object)
+{
+    auto *w = qobject_cast<QWidget *>(object);
+    if (!w || w->windowType() != Qt::Window || qobject_cast<QDialog *>(w) || qobject_cast<QMainWindow *>(w))
+        return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Window);
+}
+
 } // namespace
 
 void install(QApplication &app)
 {
     app.installEventFilter(new Namer(&app));
+    QAccessible::installFactory(windowFactory);
 }
 
 } // namespace Accessibility

@@ -1,40 +1,15 @@
 #include "platform/downloader.h"
 
-#include <QEventLoop>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
-#include <QPointer>
-#include <QSaveFile>
-#include <QWidget>
 
 namespace Downloader {
 
 namespace {
-
 constexpr int kMaxRedirects = 5;
-
-// Disables a window for the duration of a transfer and gives it back as it was.
-class WindowBlock
-{
-public:
-    explicit WindowBlock(QWidget *window) : m_window(window), m_wasEnabled(window && window->isEnabled())
-    {
-        if (m_window)
-            m_window->setEnabled(false);
-    }
-    ~WindowBlock()
-    {
-        if (m_window)
-            m_window->setEnabled(m_wasEnabled);
-    }
-
-private:
-    QPointer<QWidget> m_window;
-    bool m_wasEnabled;
-};
-
+constexpr int kTickMs = 100;
 } // namespace
 
 bool isAllowedAddress(const QUrl &url)
@@ -52,106 +27,187 @@ bool isAllowedAddress(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
-Status fetch(QWidget *window, const QUrl &url, const QString &fileName, const Options &options)
+Transfer::Transfer(const QUrl &url, const Options &options, QObject *parent)
+    : QObject(parent), m_url(url), m_options(options)
 {
-    if (!isAllowedAddress(url))
-        return InsecureAddress;
+    m_tick.setInterval(kTickMs);
+    connect(&m_tick, &QTimer::timeout, this, &Transfer::onTick);
+}
 
-    // The body goes to a temporary file beside the target, which replaces the target only once it is complete.
-    QSaveFile out(fileName);
-    if (!out.open(QIODevice::WriteOnly))
-        return WriteError;
+Transfer::Transfer(const QUrl &url, const QString &fileName, const Options &options, QObject *parent)
+    : Transfer(url, options, parent)
+{
+    m_fileName = fileName;
+}
 
-    WindowBlock block(window);
-    QNetworkAccessManager manager;
-    QNetworkRequest request(url);
+Transfer::~Transfer()
+{
+    // A transfer dropped halfway leaves nothing behind: the save file discards its temporary file.
+    if (m_reply) {
+        m_reply->disconnect(this);
+        m_reply->abort();
+        delete m_reply;
+    }
+    if (m_file)
+        m_file->cancelWriting();
+}
+
+void Transfer::start()
+{
+    if (m_running || m_done)
+        return;
+    m_running = true;
+    if (!isAllowedAddress(m_url)) {
+        fail(InsecureAddress);
+        return;
+    }
+    if (!m_fileName.isEmpty()) {
+        // The body goes to a temporary file beside the target, which replaces the target once it is complete.
+        m_file = std::make_unique<QSaveFile>(m_fileName);
+        if (!m_file->open(QIODevice::WriteOnly)) {
+            fail(WriteError);
+            return;
+        }
+    }
+    m_manager = std::make_unique<QNetworkAccessManager>();
+    QNetworkRequest request(m_url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::UserVerifiedRedirectPolicy);
     request.setMaximumRedirectsAllowed(kMaxRedirects);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    request.setTransferTimeout(options.timeoutMs);
-
-    QNetworkReply *reply = manager.get(request);
-    Status failure = Ok;
-    qint64 received = 0;
-    bool finished = false;
-
-    QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl &target) {
-        if (isAllowedAddress(target)) {
-            Q_EMIT reply->redirectAllowed();
-        } else {
-            failure = InsecureAddress;
-            reply->abort();
-        }
+    m_reply = m_manager->get(request);
+    connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
+        if (isAllowedAddress(target))
+            Q_EMIT m_reply->redirectAllowed();
+        else
+            fail(InsecureAddress);
     });
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [&] {
-        if (failure != Ok)
+    connect(m_reply, &QNetworkReply::readyRead, this, &Transfer::onReadyRead);
+    connect(m_reply, &QNetworkReply::finished, this, &Transfer::onFinished);
+    m_clock.start();
+    m_tick.start();
+}
+
+void Transfer::cancel()
+{
+    fail(Cancelled);
+}
+
+bool Transfer::take(const QByteArray &chunk)
+{
+    if (chunk.isEmpty())
+        return true;
+    m_received += chunk.size();
+    m_windowBytes += chunk.size();
+    m_lastArrival = m_clock.elapsed();
+    if (m_options.maxBytes >= 0 && m_received > m_options.maxBytes) {
+        fail(TooLarge);
+        return false;
+    }
+    if (m_file) {
+        if (m_file->write(chunk) != chunk.size()) {
+            fail(WriteError);
+            return false;
+        }
+    } else {
+        m_data.append(chunk);
+    }
+    return true;
+}
+
+void Transfer::onReadyRead()
+{
+    if (!m_running || !m_reply)
+        return;
+    if (!take(m_reply->readAll()))
+        return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    Q_EMIT progress(m_received, length.isValid() ? length.toLongLong() : -1);
+}
+
+void Transfer::onTick()
+{
+    if (!m_running)
+        return;
+    const qint64 now = m_clock.elapsed();
+    if (now - m_lastArrival > m_options.silenceMs || now > m_options.deadlineMs) {
+        fail(Timeout);
+        return;
+    }
+    // A server that sends a byte now and then is as good as silent: each window must bring its share.
+    if (now - m_windowStart >= m_options.rateWindowMs) {
+        if (m_windowBytes * 1000 < m_options.minBytesPerSecond * (now - m_windowStart)) {
+            fail(Timeout);
             return;
-        const QByteArray chunk = reply->readAll();
-        received += chunk.size();
-        if (options.maxBytes >= 0 && received > options.maxBytes) {
-            failure = TooLarge;
-            reply->abort();
-        } else if (out.write(chunk) != chunk.size()) {
-            failure = WriteError;
-            reply->abort();
         }
-    });
-    QEventLoop loop;
-    QObject::connect(reply, &QNetworkReply::finished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    // A click or key press waits until the transfer is over, so no handler of the program runs halfway through.
-    if (!reply->isFinished())
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-
-    if (!finished) {
-        // The loop was ended from outside: the application is quitting.
-        reply->abort();
-        failure = Cancelled;
+        m_windowStart = now;
+        m_windowBytes = 0;
     }
+}
 
-    Status status = failure;
-    if (status == Ok && reply->isOpen()) {
-        const QByteArray rest = reply->readAll();
-        received += rest.size();
-        if (options.maxBytes >= 0 && received > options.maxBytes)
-            status = TooLarge;
-        else if (out.write(rest) != rest.size())
-            status = WriteError;
+void Transfer::onFinished()
+{
+    if (!m_running || !m_reply)
+        return;
+    QNetworkReply *reply = m_reply;
+    if (!take(reply->readAll()))
+        return;
+    Status status = Ok;
+    const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
+    switch (reply->error()) {
+    case QNetworkReply::NoError:
+        break;
+    case QNetworkReply::OperationCanceledError:
+    case QNetworkReply::TimeoutError:
+        status = Timeout;
+        break;
+    default:
+        status = http >= 400 ? HttpError : NetworkError;
+        break;
     }
-    if (status == Ok) {
-        const int http = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        switch (reply->error()) {
-        case QNetworkReply::NoError:
-            break;
-        case QNetworkReply::OperationCanceledError:
-        case QNetworkReply::TimeoutError:
-            status = Timeout;
-            break;
-        default:
-            status = http >= 400 ? HttpError : NetworkError;
-            break;
-        }
-        if (status == Ok && (http < 200 || http > 299) && url.scheme().startsWith(QLatin1String("http")))
-            status = HttpError;
-        // A body shorter than announced was cut off on the way.
-        if (status == Ok && length.isValid() && length.toLongLong() != received)
-            status = NetworkError;
-        if (status == Ok && received == 0)
-            status = Empty;
-    }
-    // The reply goes before the locals its handlers refer to.
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
-    delete reply;
-
+    if (status == Ok && (http < 200 || http > 299))
+        status = HttpError;
+    // A body shorter than announced was cut off on the way.
+    if (status == Ok && length.isValid() && length.toLongLong() != m_received)
+        status = NetworkError;
+    if (status == Ok && m_received == 0)
+        status = Empty;
+    if (status == Ok && m_file && !m_file->commit())
+        status = WriteError;
     if (status != Ok) {
-        out.cancelWriting();
-        return status;
+        fail(status);
+        return;
     }
-    return out.commit() ? Ok : WriteError;
+    end(Ok);
+}
+
+void Transfer::fail(Status status)
+{
+    if (!m_running)
+        return;
+    if (m_file)
+        m_file->cancelWriting();
+    m_data.clear();
+    end(status);
+}
+
+void Transfer::end(Status status)
+{
+    m_running = false;
+    m_done = true;
+    m_status = status;
+    m_tick.stop();
+    if (m_reply) {
+        QNetworkReply *reply = m_reply;
+        m_reply = nullptr;
+        reply->disconnect(this);
+        reply->abort();
+        reply->deleteLater();
+    }
+    // Heard from the event loop, so a caller may delete the transfer in its handler.
+    QMetaObject::invokeMethod(
+        this, [this, status] { Q_EMIT finished(status); }, Qt::QueuedConnection);
 }
 
 } // namespace Downloader

@@ -1,11 +1,12 @@
 #include "platform/settingsstore.h"
 
+#include "platform/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <cmath>
 #include <limits>
@@ -14,25 +15,61 @@ namespace Settings {
 
 namespace {
 
-// A store file larger than this is not ours; it reads as a key without values.
-constexpr qint64 kMaxFileSize = 1 << 20;
+// Far beyond anything this program writes, yet small enough to read at once: a bigger file is not ours.
+constexpr qint64 kMaxFileSize = qint64(64) << 20;
+
+enum class FileState
+{
+    Values,    // a JSON object: the key's values
+    Nothing,   // no file, or an empty one: a key without values, and nothing to lose by writing
+    Unreadable // something there that cannot be read as the key's values
+};
+
+FileState readValues(const QString &file, QJsonObject &values)
+{
+    values = QJsonObject();
+    QFile f(file);
+    if (!f.exists() || (QFileInfo(file).isFile() && f.size() == 0))
+        return FileState::Nothing;
+    if (f.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly))
+        return FileState::Unreadable;
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return FileState::Unreadable;
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes);
+    if (!doc.isObject())
+        return FileState::Unreadable;
+    values = doc.object();
+    return FileState::Values;
+}
 
 QJsonObject readValues(const QString &file)
 {
-    QFile f(file);
-    if (f.size() > kMaxFileSize || !f.open(QIODevice::ReadOnly))
-        return {};
-    const QJsonDocument doc = QJsonDocument::fromJson(f.readAll());
-    return doc.isObject() ? doc.object() : QJsonObject();
+    QJsonObject values;
+    readValues(file, values);
+    return values;
+}
+
+// A file the store could not read may still matter to its owner: it moves aside under a name no earlier one
+// has taken (Brelk.json.unreadable, then .unreadable.2 and on), and is never overwritten.
+bool keepAside(const QString &file)
+{
+    for (int n = 1; n <= 100; ++n) {
+        QString aside = file + QLatin1String(".unreadable");
+        if (n > 1)
+            aside += QLatin1Char('.') + QString::number(n);
+        if (QFileInfo::exists(aside) || QFileInfo(aside).isSymLink())
+            continue;
+        return QFile::rename(file, aside);
+    }
+    return false;
 }
 
 qint32 writeValues(const QString &file, const QJsonObject &values)
 {
-    QSaveFile f(file);
-    if (!f.open(QIODevice::WriteOnly))
-        return StatusAccessDenied;
-    f.write(QJsonDocument(values).toJson(QJsonDocument::Indented));
-    return f.commit() ? StatusSuccess : StatusAccessDenied;
+    return AtomicFile::write(file, QJsonDocument(values).toJson(QJsonDocument::Indented))
+               ? StatusSuccess
+               : StatusAccessDenied;
 }
 
 // The conversion of a value to a 32-bit number: rounded half to even, nothing for what is not a number in range.
@@ -103,7 +140,9 @@ qint32 WriteValue(const Key &key, const QString &valueName, qint32 valueType, co
     } else {
         return StatusSuccess; // other types write nothing
     }
-    QJsonObject values = readValues(key.fileName());
+    QJsonObject values;
+    if (readValues(key.fileName(), values) == FileState::Unreadable && !keepAside(key.fileName()))
+        return StatusAccessDenied;
     values.insert(valueName, stored);
     return writeValues(key.fileName(), values);
 }

@@ -6,8 +6,9 @@
 // The handbook's three persistent values live in a small registry-like store: a key holds named values, each a
 // string (type 1) or a 32-bit number (type 4). On Linux a key is one JSON file under the user's XDG config
 // directory; the registry's "SOFTWARE" hive is that directory itself, so "SOFTWARE\Vossik\Brelk" is the file
-// ~/.config/Vossik/Brelk.json. Writes replace the file atomically. A file that is missing, unreadable or not a
-// JSON object reads as a key without values, never as an error the user sees.
+// ~/.config/Vossik/Brelk.json. Writes replace the file atomically: a write that fails (a full disk) leaves the
+// file as it was. A file that is missing, unreadable or not a JSON object reads as a key without values, never as
+// an error the user sees; before a write replaces such a file, it is kept aside as Brelk.json.unreadable.
 namespace Settings {
 
 // Stands in for the registry's predefined root key: the directory the key paths are resolved against.

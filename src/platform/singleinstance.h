@@ -1,21 +1,48 @@
 #pragma once
 
-#include <QLockFile>
+#include <QObject>
 #include <QString>
-#include <memory>
 
-// One handbook at a time per user: a lock file in the runtime directory, held for the life of the process. A lock
-// left behind by a crashed run is recognised as stale (its process is gone) and taken over.
-class SingleInstance
+class QLocalServer;
+class QLocalSocket;
+
+// One handbook at a time per user. The live handbook holds a kernel lock on Brelk.lock in the runtime directory
+// (released by the kernel when the process ends, however it ends) and answers on the local socket Brelk.socket
+// beside it. A later start asks over the socket; when a live handbook answers, it shows itself and the later start
+// ends. Only an answer counts, and only from a socket of this user: whatever stands under the lock's name (an
+// empty or foreign file, a directory, a link, a lock held by a process that does not answer) never keeps the
+// program from starting.
+class SingleInstance : public QObject
 {
+    Q_OBJECT
 public:
     // lockDir empty: the user's runtime directory.
-    explicit SingleInstance(const QString &lockDir = QString());
-    bool anotherIsRunning() const { return !m_locked; }
+    explicit SingleInstance(const QString &lockDir = QString(), QObject *parent = nullptr);
+    ~SingleInstance() override;
+
+    // A live handbook answered and was asked to show itself; this one must end.
+    bool anotherIsRunning() const { return m_another; }
 
     static QString defaultLockDir();
 
+Q_SIGNALS:
+    // A later start asked this handbook to show itself.
+    void showRequested();
+
 private:
-    std::unique_ptr<QLockFile> m_lock;
-    bool m_locked = false;
+    enum class Lock
+    {
+        Held,    // this process holds it
+        Busy,    // another process holds it
+        Unusable // no lock could be had here (a directory in the way, no right to write)
+    };
+    Lock takeLock(const QString &path);
+    bool askRunningToShow(int connectForMs);
+    void listen();
+    void serve(QLocalSocket *client);
+
+    QString m_socketPath;
+    int m_lockFd = -1;
+    QLocalServer *m_server = nullptr;
+    bool m_another = false;
 };

@@ -12,10 +12,6 @@ int &availabilityOverride()
     static int v = -1;
     return v;
 }
-
-// Windows mouse messages of the icon.
-constexpr int kLeftButtonUp = 0x202;
-constexpr int kRightButtonUp = 0x205;
 } // namespace
 
 TrayIcon::TrayIcon(QObject *parent) : QObject(parent) {}
@@ -80,10 +76,10 @@ void TrayIcon::onActivated(int reason)
     // A click on the icon arrives as its mouse message, the same road a tray notification takes to the window.
     switch (QSystemTrayIcon::ActivationReason(reason)) {
     case QSystemTrayIcon::Trigger:
-        CallEvent(notificationX(kLeftButtonUp), 0);
+        CallEvent(notificationX(kLeftButtonUpMessage), 0);
         break;
     case QSystemTrayIcon::Context:
-        CallEvent(notificationX(kRightButtonUp), 0);
+        CallEvent(notificationX(kRightButtonUpMessage), 0);
         break;
     default:
         break;
@@ -97,7 +93,7 @@ void TrayIcon::CallEvent(double x, double y)
     if (!std::isfinite(x) || std::fabs(x) > 2147483647.0)
         return;
     const auto message = static_cast<qint32>(std::nearbyint(x));
-    const double quotient = double(message & 255) / kTwipsPerPixel;
+    const double quotient = double(message & 255) / Twips::kPerPixel;
     Q_EMIT OnIcon(static_cast<qint16>(std::nearbyint(quotient)));
 }
 

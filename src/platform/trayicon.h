@@ -1,9 +1,11 @@
 #pragma once
 
+#include "platform/twips.h"
+
 #include <QIcon>
 #include <QObject>
-#include <QPointer>
 #include <QString>
+#include <QtGlobal>
 
 class QMenu;
 class QSystemTrayIcon;
@@ -13,22 +15,23 @@ class QWidget;
 //
 // Notifications from the icon reach the window the way the game's desktop delivers them: as a mouse-down whose x
 // carries the mouse message that happened on the icon, times the twips per pixel; CallEvent() decodes that back
-// into a code (the message minus 0x200: 2 = left button up, 5 = right button up, ...) and raises OnIcon.
+// into a code (the message minus 0x200) and raises OnIcon.
 class TrayIcon : public QObject
 {
     Q_OBJECT
 public:
-    static constexpr int kTwipsPerPixel = 15;
     static constexpr int kMaxTipLength = 63;
+
+    // The mouse messages of the icon the window acts on, and the codes OnIcon raises for them.
+    static constexpr int kLeftButtonUpMessage = 0x202;
+    static constexpr int kRightButtonUpMessage = 0x205;
+    static constexpr qint16 kLeftButtonUp = kLeftButtonUpMessage - 0x200;
+    static constexpr qint16 kRightButtonUp = kRightButtonUpMessage - 0x200;
 
     explicit TrayIcon(QObject *parent = nullptr);
     ~TrayIcon() override;
 
-    QWidget *hwnd() const { return m_hwnd; }
-    void setHwnd(QWidget *window) { m_hwnd = window; }
-    QIcon Icon() const { return m_icon; }
     void setIcon(const QIcon &icon) { m_icon = icon; }
-    QString ToolTipText() const { return m_toolTipText; }
     void setToolTipText(const QString &text) { m_toolTipText = text; }
 
     // Shows the icon with the icon image and the first 63 characters of the tooltip.
@@ -50,7 +53,7 @@ public:
     static void setSystemTrayAvailableForTest(int available); // 1 yes, 0 no, -1 ask the desktop
 
     // The mouse-down x with which a tray mouse message arrives.
-    static double notificationX(int mouseMessage) { return double(mouseMessage) * kTwipsPerPixel; }
+    static double notificationX(int mouseMessage) { return double(mouseMessage) * Twips::kPerPixel; }
 
 Q_SIGNALS:
     void OnIcon(qint16 code);
@@ -58,7 +61,6 @@ Q_SIGNALS:
 private:
     void onActivated(int reason);
 
-    QPointer<QWidget> m_hwnd;
     QIcon m_icon;
     QString m_toolTipText;
     QSystemTrayIcon *m_tray = nullptr;

@@ -1,20 +1,19 @@
 #include "update/form_update.h"
 
-#include "platform/clock.h"
 #include "platform/companions.h"
 #include "platform/messagebox.h"
-#include "platform/settingsstore.h"
 #include "platform/twips.h"
-#include "update/manifest.h"
-#include "update/programfile.h"
 #include "update/versions.h"
 
 #include <QCloseEvent>
-#include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace {
@@ -26,15 +25,8 @@ constexpr int kTitleBar = 4095 - kClientHeight;
 constexpr int kNoticeHeight = 4770 - kTitleBar;
 constexpr int kNoticeButtonTop = 3720;
 
-// A program larger than this is no handbook.
-constexpr qint64 kMaxProgramBytes = 512LL * 1024 * 1024;
-constexpr qint64 kMaxReadmeBytes = 4 * 1024 * 1024;
-
-const QString kCheckErrorTitle = QStringLiteral("Ошибка проверки");
-const QString kCheckErrorText =
-    QStringLiteral("Произошла ошибка при проверке обновления! Возможно, компьютер не "
-                   "подключен к Интернету.\r\nИли не удаётся соединиться с сервером. "
-                   "Попробуйте позже.");
+const QString kDecline = QStringLiteral("Не обновлять");
+const QString kCancel = QStringLiteral("Отмена");
 const QString kPausedNotice =
     QStringLiteral("Автор приносит извинения: по разным причинам новые обновления "
                    "справочника какое-то время выходить не будут. Спасибо за терпение!");
@@ -43,21 +35,23 @@ const QString kFinishedNotice =
                    "будет. Скорее всего, автор перестал играть в Дреммарскую Зону. "
                    "Спасибо всем, кто пользовался справочником!");
 
-QString readSetting(const Environment &env, const QString &name)
+// A text from outside as a tooltip that shows it literally, whatever it holds.
+QString plainToolTip(const QString &text)
 {
-    return Settings::ReadSetting(env.settingsRoot, Settings::kKeyPath, name).toString();
+    return Qt::convertFromPlainText(text, Qt::WhiteSpacePre);
 }
 
-void writeSetting(const Environment &env, const QString &name, const QString &value)
+QString kilobytes(qint64 bytes)
 {
-    Settings::WriteSetting(env.settingsRoot, Settings::kKeyPath, name, value, Settings::TypeString);
+    return QLocale().toString((bytes + 1023) / 1024);
 }
 
 } // namespace
 
-Form_Update::Form_Update(const UpdateContext &context, QWidget *parent)
+Form_Update::Form_Update(const Environment &env, const UpdateSource &source, std::function<void()> openReadme,
+                         QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      m_context(context)
+      m_run(new UpdateRun(env, source, this)), m_openReadme(std::move(openReadme))
 {
     setObjectName(QStringLiteral("Form_Update"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -72,6 +66,14 @@ Form_Update::Form_Update(const UpdateContext &context, QWidget *parent)
     Label2 = addLabel(Frame1, "Label2", QStringLiteral("Версия данных: "), 120, 840);
     Label9 = addLabel(Frame1, "Label9", QStringLiteral("Идёт обновление... "), 240, 1560);
     Label9->hide();
+    // The download's progress, shown while the update runs.
+    LabelProgress = addLabel(Frame1, "LabelProgress", QString(), 240, 1800);
+    LabelProgress->hide();
+    ProgressBar1 = new QProgressBar(Frame1);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setGeometry(Twips::rect(240, 2040, 2175, 150));
+    ProgressBar1->setTextVisible(false);
+    ProgressBar1->hide();
 
     Frame2 = new QGroupBox(QStringLiteral("Обновление"), this);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -86,7 +88,7 @@ Form_Update::Form_Update(const UpdateContext &context, QWidget *parent)
     Command1->setEnabled(false);
     connect(Command1, &QPushButton::clicked, this, &Form_Update::Command1_Click);
 
-    Command2 = new QPushButton(QStringLiteral("Не обновлять"), this);
+    Command2 = new QPushButton(kDecline, this);
     Command2->setObjectName(QStringLiteral("Command2"));
     Command2->setGeometry(Twips::rect(4080, 3000, 1335, 375));
     connect(Command2, &QPushButton::clicked, this, &Form_Update::Command2_Click);
@@ -96,6 +98,7 @@ Form_Update::Form_Update(const UpdateContext &context, QWidget *parent)
         (*notice)->setObjectName(QString::fromLatin1(notice == &Label6 ? "Label6" : "Label11"));
         (*notice)->setGeometry(Twips::rect(480, 2880, 5535, 615));
         (*notice)->setWordWrap(true);
+        (*notice)->setTextFormat(Qt::PlainText);
         (*notice)->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         // Opaque, so that with both notices on the later one covers the earlier instead of mixing with it.
         (*notice)->setAutoFillBackground(true);
@@ -112,12 +115,25 @@ Form_Update::Form_Update(const UpdateContext &context, QWidget *parent)
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, &Form_Update::Timer1_Timer);
+
+    connect(m_run, &UpdateRun::checked, this, &Form_Update::onChecked);
+    connect(m_run, &UpdateRun::progress, this, &Form_Update::onProgress);
+    connect(m_run, &UpdateRun::updated, this, &Form_Update::onUpdated);
+    connect(m_run, &UpdateRun::failed, this, [this](const UpdateMessage &message) {
+        if (m_checking)
+            onCheckFailed(message);
+        else
+            onUpdateFailed(message);
+    });
+    connect(m_run, &UpdateRun::cancelled, this, &Form_Update::backToOffer);
 }
 
 QLabel *Form_Update::addLabel(QWidget *parent, const char *name, const QString &caption, int left, int top)
 {
     auto *label = new QLabel(caption, parent);
     label->setObjectName(QString::fromLatin1(name));
+    // Captions carry the server's texts: never markup.
+    label->setTextFormat(Qt::PlainText);
     label->move(Twips::point(left, top));
     label->adjustSize();
     return label;
@@ -152,77 +168,63 @@ void Form_Update::showNotice(QLabel *notice)
     Command2->move(Command2->x(), Twips::toPixels(kNoticeButtonTop));
 }
 
-bool Form_Update::Sub_From_Form1()
+bool Form_Update::isBusy() const
 {
-    // The day is recorded before anything is fetched, so the reminder waits its fortnight whatever happens next.
-    writeSetting(m_context.env, Settings::kUpDate, Clock::today().toString(Qt::ISODate));
-    DownloadFile(m_context.fileUrl(QStringLiteral("update.txt")).toString(),
-                 m_context.localFile(UpdateFiles::kManifest), Manifest::kMaxBytes);
-    return ParseManifest();
+    return m_run->isBusy() || m_inMessage || Timer1->isActive();
 }
 
-bool Form_Update::DownloadFile(const QString &url, const QString &localFile, qint64 maxBytes)
+void Form_Update::Sub_From_Form1()
 {
-    Downloader::Options options;
-    options.timeoutMs = m_context.timeoutMs;
-    options.maxBytes = maxBytes;
-    // Before the window is shown the check blocks the window that started it.
-    QWidget *blocked = isVisible() ? this : parentWidget();
-    return Downloader::fetch(blocked, QUrl(url), localFile, options) == Downloader::Ok;
+    m_checking = true;
+    m_run->check();
 }
 
-bool Form_Update::ParseManifest()
+void Form_Update::onCheckFailed(const UpdateMessage &message)
 {
-    const QString file = m_context.localFile(UpdateFiles::kManifest);
-    std::optional<Manifest> manifest;
-    if (QFile::exists(file)) {
-        QFile f(file);
-        if (f.open(QIODevice::ReadOnly))
-            manifest = Manifest::parse(f.read(Manifest::kMaxBytes + 1));
-        f.close();
-        QFile::remove(file);
-    }
-    if (!manifest) {
-        if (!m_context.silent)
-            MessageBox::show(parentWidget(), MessageBox::Critical, kCheckErrorTitle, kCheckErrorText,
-                             MessageBox::Ok);
-        return false;
-    }
+    m_checking = false;
+    Q_EMIT checkFailed();
+    // The window is never shown; it goes once the player has read why. Meanwhile it counts as busy, so that no
+    // new check (the reminder's, say) discards it under its own message box.
+    QPointer<Form_Update> self(this);
+    m_inMessage = true;
+    MessageBox::show(parentWidget(), MessageBox::Critical, message.title, message.text, MessageBox::Ok);
+    if (!self)
+        return;
+    m_inMessage = false;
+    deleteLater();
+}
 
-    const float LocalVersion = Versions::readVersion(readSetting(m_context.env, Settings::kVersion));
-    const quint8 LocalDataVersion =
-        Versions::readDataVersion(readSetting(m_context.env, Settings::kDataVersion));
-    const float ServerVersion = manifest->ServerVersion;
-    const quint8 ServerDataVersion = manifest->ServerDataVersion;
+void Form_Update::onChecked()
+{
+    m_checking = false;
+    const Manifest &manifest = m_run->manifest();
+    const LocalVersions &local = m_run->local();
+    const UpdatePlan &plan = m_run->plan();
 
-    // The stored form travels to the update, so it is written back exactly so.
-    Label10->setText(Versions::versionText(ServerVersion));
-    Label12->setText(Versions::dataVersionText(ServerDataVersion));
+    // The stored form travels with the window, as it is written after the update.
+    Label10->setText(Versions::versionText(manifest.ServerVersion));
+    Label12->setText(Versions::dataVersionText(manifest.ServerDataVersion));
 
-    append(Label1, Versions::versionForDisplay(LocalVersion));
-    append(Label2, Versions::dataVersionText(LocalDataVersion));
-    append(Label3, Versions::versionForDisplay(ServerVersion));
-    append(Label4, Versions::dataVersionText(ServerDataVersion));
-    append(Label5, QString::number(manifest->size) + QLatin1Char(' ') + manifest->unit);
+    append(Label1, Versions::versionForDisplay(local.version));
+    append(Label2, Versions::dataVersionText(local.dataVersion));
+    append(Label3, Versions::versionForDisplay(manifest.ServerVersion));
+    append(Label4, Versions::dataVersionText(manifest.ServerDataVersion));
+    append(Label5, QString::number(manifest.size) + QLatin1Char(' ') + manifest.unit);
 
-    if (manifest->pausedNotice == 1)
+    if (manifest.pausedNotice == 1)
         showNotice(Label6);
-    if (manifest->finishedNotice == 1)
+    if (manifest.finishedNotice == 1)
         showNotice(Label11);
 
-    const bool programNewer = ServerVersion > LocalVersion;
-    const bool dataNewer = ServerDataVersion > LocalDataVersion;
-    if (programNewer || dataNewer)
-        Command1->setEnabled(true);
-    if (dataNewer)
-        Label4->setToolTip(QLatin1Char(' ') + manifest->dataChanges + QLatin1Char(' '));
-    if (programNewer)
-        Label3->setToolTip(QLatin1Char(' ') + manifest->programChanges + QLatin1Char(' '));
+    Command1->setEnabled(plan.offered());
+    if (plan.offered() && plan.dataNewer)
+        Label4->setToolTip(plainToolTip(QLatin1Char(' ') + manifest.dataChanges + QLatin1Char(' ')));
+    if (plan.offered() && plan.programNewer)
+        Label3->setToolTip(plainToolTip(QLatin1Char(' ') + manifest.programChanges + QLatin1Char(' ')));
 
     centre();
     show();
     activateWindow();
-    return true;
 }
 
 void Form_Update::Command1_Click()
@@ -230,98 +232,93 @@ void Form_Update::Command1_Click()
     // The work starts on the next tick, once the player can see that it is running.
     Label9->show();
     Command1->setEnabled(false);
+    Command2->setText(kCancel);
     Timer1->start();
 }
 
 void Form_Update::Command2_Click()
 {
+    // While the update runs the button is "Отмена": the download ends at once and the offer stands again.
+    if (Timer1->isActive() || m_run->isBusy()) {
+        Timer1->stop();
+        m_run->cancel();
+        backToOffer();
+        return;
+    }
     close();
 }
 
 void Form_Update::closeEvent(QCloseEvent *event)
 {
-    // The window cannot go away under a running update.
-    if (m_working)
-        event->ignore();
-    else
-        event->accept();
+    // Closing ends a running download at once; the run leaves nothing behind.
+    Timer1->stop();
+    m_run->cancel();
+    event->accept();
 }
 
-QString Form_Update::replaceProgram()
+void Form_Update::backToOffer()
 {
-    const QString dir = m_context.env.programDir;
-    if (!ProgramFile::canWriteIn(dir))
-        return QStringLiteral("Нет права на запись в папку программы.");
-
-    const QString newFile = m_context.localFile(UpdateFiles::kNewProgram);
-    Downloader::Options options;
-    options.timeoutMs = m_context.timeoutMs;
-    options.maxBytes = kMaxProgramBytes;
-    switch (Downloader::fetch(this, m_context.fileUrl(QStringLiteral("program.exe")), newFile, options)) {
-    case Downloader::Ok:
-        break;
-    case Downloader::Timeout:
-        return QStringLiteral("Сервер обновлений не ответил вовремя.");
-    case Downloader::WriteError:
-        return QStringLiteral("Не удалось записать файл в папку программы.");
-    default:
-        return QStringLiteral("Не удалось скачать новую версию программы.");
-    }
-
-    switch (ProgramFile::swap(dir, m_context.env.programPath, newFile)) {
-    case ProgramFile::Swapped:
-        return {};
-    case ProgramFile::NotRunnable:
-        return QStringLiteral("Скачанный файл не является программой для этого компьютера.");
-    default:
-        return QStringLiteral("Не удалось заменить файл программы.");
-    }
+    Label9->hide();
+    LabelProgress->hide();
+    ProgressBar1->hide();
+    Command2->setText(kDecline);
+    Command1->setEnabled(m_run->plan().offered() && !m_run->isBusy());
 }
 
-void Form_Update::reportFailure(const QString &reason)
+void Form_Update::onProgress(qint64 received, qint64 total)
 {
-    MessageBox::show(this, MessageBox::Critical, QStringLiteral("Ошибка обновления"),
-                     QStringLiteral("Обновление не выполнено. ") + reason +
-                         QStringLiteral("\r\nПрограмма осталась прежней. Попробуйте обновиться позже."),
-                     MessageBox::Ok);
+    // Only the update's downloads are worth showing; the check's are a few hundred bytes.
+    if (m_checking)
+        return;
+    LabelProgress->setText(
+        total > 0 ? QStringLiteral("Скачано %1 из %2 КБ").arg(kilobytes(received), kilobytes(total))
+                  : QStringLiteral("Скачано %1 КБ").arg(kilobytes(received)));
+    LabelProgress->adjustSize();
+    LabelProgress->show();
+    if (total > 0) {
+        ProgressBar1->setRange(0, 1000);
+        ProgressBar1->setValue(int(qBound(qint64(0), received * 1000 / total, qint64(1000))));
+    } else {
+        ProgressBar1->setRange(0, 0);
+    }
+    ProgressBar1->show();
+}
+
+void Form_Update::onUpdateFailed(const UpdateMessage &message)
+{
+    backToOffer();
+    QPointer<Form_Update> self(this);
+    m_inMessage = true;
+    MessageBox::show(parentWidget(), MessageBox::Critical, message.title, message.text, MessageBox::Ok);
+    if (!self)
+        return;
+    m_inMessage = false;
+    backToOffer();
 }
 
 void Form_Update::Timer1_Timer()
 {
     // One press of "Обновить", one run.
     Timer1->stop();
-    if (m_working)
-        return;
-    m_working = true;
+    m_run->update();
+}
 
-    const Environment &env = m_context.env;
-    const float LocalVersion = Versions::readVersion(readSetting(env, Settings::kVersion));
-    const quint8 LocalDataVersion = Versions::readDataVersion(readSetting(env, Settings::kDataVersion));
-    const quint8 ServerDataVersion = Versions::readDataVersion(Label12->text());
-    const float ServerVersion = Versions::readVersion(Label10->text());
-    const bool programNewer = ServerVersion > LocalVersion;
-
-    if (programNewer || ServerDataVersion > LocalDataVersion) {
-        const QString failure = replaceProgram();
-        if (!failure.isEmpty()) {
-            reportFailure(failure);
-            Label9->hide();
-            Command1->setEnabled(true);
-            m_working = false;
-            return;
-        }
-        writeSetting(env, Settings::kVersion, Label10->text());
-        writeSetting(env, Settings::kDataVersion, Label12->text());
-        // The readme is replaced in one step once the new one has arrived whole; the old one stays otherwise.
-        if (programNewer)
-            DownloadFile(m_context.fileUrl(UpdateFiles::kReadme).toString(), env.readmePath(),
-                         kMaxReadmeBytes);
-    }
-
+void Form_Update::onUpdated(const QString &warning)
+{
+    const bool programNewer = m_run->plan().programNewer;
+    const std::function<void()> openReadme = m_openReadme;
+    backToOffer();
+    Command1->setEnabled(false);
     hide();
-    MessageBox::show(parentWidget(), MessageBox::Exclamation, QStringLiteral("Обновление"),
-                     QStringLiteral("Обновлено! Необходимо перезапустить программу."), MessageBox::Ok);
-    m_working = false;
-    if (programNewer && m_context.openReadme)
-        m_context.openReadme();
+    QString text = QStringLiteral("Обновлено! Необходимо перезапустить программу.");
+    if (!warning.isEmpty())
+        text += QStringLiteral("\r\n") + warning;
+    QPointer<Form_Update> self(this);
+    m_inMessage = true;
+    MessageBox::show(parentWidget(), MessageBox::Exclamation, QStringLiteral("Обновление"), text,
+                     MessageBox::Ok);
+    if (self)
+        m_inMessage = false;
+    if (programNewer && openReadme)
+        openReadme();
 }

@@ -1,27 +1,32 @@
 #pragma once
 
-#include "update/updatecontext.h"
+#include "update/updaterun.h"
 
 #include <QWidget>
+#include <functional>
 
 class QGroupBox;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTimer;
 
 // The update window: the local and the server's versions side by side, the update's size, the server's notices,
-// and the buttons to update or not. Made afresh for every check; closing it discards it.
+// and the buttons to update or not. It only shows what its run of steps (UpdateRun) found and forwards the
+// player's choices to it. Made afresh for every check; closing it discards it.
 class Form_Update : public QWidget
 {
     Q_OBJECT
 public:
-    Form_Update(const UpdateContext &context, QWidget *parent = nullptr);
+    Form_Update(const Environment &env, const UpdateSource &source, std::function<void()> openReadme,
+                QWidget *parent = nullptr);
 
-    // The check: records the day, fetches the manifest and shows the window or the error. False when the window
-    // was not shown.
-    bool Sub_From_Form1();
-    bool DownloadFile(const QString &url, const QString &localFile, qint64 maxBytes = -1);
-    bool ParseManifest();
+    // Starts the check: the window shows once the manifest has arrived and holds, or the error is shown and the
+    // window discarded.
+    void Sub_From_Form1();
+    // A check or an update under way (or about to start), or one of its message boxes open.
+    bool isBusy() const;
+    UpdateRun *run() const { return m_run; }
 
     void Command1_Click();
     void Command2_Click();
@@ -31,6 +36,8 @@ public:
     QLabel *Label1;
     QLabel *Label2;
     QLabel *Label9;
+    QLabel *LabelProgress;
+    QProgressBar *ProgressBar1;
     QGroupBox *Frame2;
     QLabel *Label3;
     QLabel *Label4;
@@ -43,6 +50,10 @@ public:
     QLabel *Label12;
     QTimer *Timer1;
 
+Q_SIGNALS:
+    // The check ended without showing the window.
+    void checkFailed();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -52,10 +63,15 @@ private:
     void showNotice(QLabel *notice);
     void setClientHeight(int twips);
     void centre();
-    // Downloads and swaps in the new program; an empty text when it worked, else why it did not.
-    QString replaceProgram();
-    void reportFailure(const QString &reason);
+    void onChecked();
+    void onCheckFailed(const UpdateMessage &message);
+    void onProgress(qint64 received, qint64 total);
+    void onUpdated(const QString &warning);
+    void onUpdateFailed(const UpdateMessage &message);
+    void backToOffer();
 
-    UpdateContext m_context;
-    bool m_working = false;
+    UpdateRun *m_run;
+    std::function<void()> m_openReadme;
+    bool m_checking = false;
+    bool m_inMessage = false;
 };

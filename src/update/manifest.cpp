@@ -1,5 +1,7 @@
 #include "update/manifest.h"
 
+#include "update/versions.h"
+
 #include <QLocale>
 #include <QStringDecoder>
 #include <cmath>
@@ -106,30 +108,38 @@ std::optional<QString> ManifestReader::readText()
     return value;
 }
 
-std::optional<double> ManifestReader::readNumber()
+std::optional<QString> ManifestReader::readToken()
 {
     if (atEnd() && !m_afterComma)
         return std::nullopt;
     skipBlanks();
-    QString token;
     if (m_pos < m_text.size() && m_text.at(m_pos) == QLatin1Char('"')) {
         // A number in quotes is still a number.
         const std::optional<QString> quoted = readText();
         if (!quoted)
             return std::nullopt;
-        token = quoted->trimmed();
+        return quoted->trimmed();
     } else {
         const qsizetype start = m_pos;
         while (!atDelimiter() && !isBlank(m_text.at(m_pos)))
             ++m_pos;
-        token = m_text.mid(start, m_pos - start);
+        const QString token = m_text.mid(start, m_pos - start);
         // A blank ends the number; the delimiter after it, if any, belongs to this field.
         skipBlanks();
         if (atDelimiter())
             skipDelimiter();
         else
             m_afterComma = false;
+        return token;
     }
+}
+
+std::optional<double> ManifestReader::readNumber()
+{
+    const std::optional<QString> read = readToken();
+    if (!read)
+        return std::nullopt;
+    const QString &token = *read;
     if (token.isEmpty())
         return 0.0;
     for (const QChar c : token) {
@@ -161,12 +171,18 @@ std::optional<Manifest> Manifest::parse(const QByteArray &data)
 
     if (!(t = r.readText())) // 1 heading
         return std::nullopt;
-    if (!(n = r.readNumber()) || std::fabs(*n) > std::numeric_limits<float>::max()) // 2 program version
+    // The versions follow the one rule every version is written and read by; an empty field is 0.
+    if (!(t = r.readToken())) // 2 program version
         return std::nullopt;
-    m.ServerVersion = float(*n);
-    if (!(n = r.readNumber())) // 3 data version
+    m.versionText = *t;
+    const std::optional<float> version = t->isEmpty() ? 0.0f : Versions::parseVersion(*t);
+    if (!version || t->contains(QLatin1Char(',')))
         return std::nullopt;
-    const auto data3 = wholeNumber<quint8>(*n, 0, 255);
+    m.ServerVersion = *version;
+    if (!(t = r.readToken())) // 3 data version
+        return std::nullopt;
+    m.dataText = *t;
+    const std::optional<quint8> data3 = t->isEmpty() ? quint8(0) : Versions::parseDataVersion(*t);
     if (!data3)
         return std::nullopt;
     m.ServerDataVersion = *data3;

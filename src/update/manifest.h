@@ -15,12 +15,14 @@ struct Manifest
 {
     float ServerVersion = 0;      // field 2
     quint8 ServerDataVersion = 0; // field 3
-    qint16 size = 0;              // field 5
-    QString unit;                 // field 6
-    QString programChanges;       // field 8
-    QString dataChanges;          // field 9
-    quint8 pausedNotice = 0;      // field 11: 1 = updates are paused for a while
-    quint8 finishedNotice = 0;    // field 12: 1 = no more updates will come
+    QString versionText;          // fields 2 and 3 as written, which the signature names
+    QString dataText;
+    qint16 size = 0;           // field 5
+    QString unit;              // field 6
+    QString programChanges;    // field 8
+    QString dataChanges;       // field 9
+    quint8 pausedNotice = 0;   // field 11: 1 = updates are paused for a while
+    quint8 finishedNotice = 0; // field 12: 1 = no more updates will come
 
     // Largest manifest the program reads; a real one is a few hundred bytes.
     static constexpr qint64 kMaxBytes = 64 * 1024;
@@ -40,6 +42,7 @@ public:
 
     std::optional<QString> readText();
     std::optional<double> readNumber(); // an empty field is 0
+    std::optional<QString> readToken(); // a number field's text, unchecked
     bool atEnd() const { return m_pos >= m_text.size(); }
 
 private:

@@ -1,5 +1,7 @@
 #include "update/programfile.h"
 
+#include "platform/atomicfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <elf.h>
+#include <unistd.h>
 
 namespace ProgramFile {
 
@@ -69,6 +72,30 @@ bool exists(const QString &path)
     return QFileInfo(path).exists() || QFileInfo(path).isSymLink();
 }
 
+bool samePath(const QString &a, const QString &b)
+{
+    return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
+// A second name for the file at from; where the file system has no hard links, a checked copy.
+bool keepAside(const QString &from, const QString &to)
+{
+    if (::link(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return true;
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly) || !AtomicFile::writeFrom(to, source))
+        return false;
+    return QFile::setPermissions(to, QFile::permissions(from));
+}
+
+bool plainName(const QString &name)
+{
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+int g_stopAfter = -1;
+
 } // namespace
 
 bool isRunnable(const QString &path)
@@ -111,6 +138,11 @@ bool canWriteIn(const QString &dir)
     return probe.open();
 }
 
+void stopSwapAfterForTest(int step)
+{
+    g_stopAfter = step;
+}
+
 SwapResult swap(const QString &dir, const QString &runningPath, const QString &newFile)
 {
     const QDir d(dir);
@@ -120,6 +152,7 @@ SwapResult swap(const QString &dir, const QString &runningPath, const QString &n
         QFile::remove(newFile);
         return r;
     };
+    const auto stopAfter = [](SwapStep step) { return g_stopAfter == int(step); };
 
     if (!isRunnable(newFile))
         return fail(NotRunnable);
@@ -129,21 +162,72 @@ SwapResult swap(const QString &dir, const QString &runningPath, const QString &n
              QFile::ExeUser;
     if (!QFile::setPermissions(newFile, perms))
         return fail(CannotPrepare);
+    if (stopAfter(StepPrepared))
+        return Interrupted;
 
-    const bool runningIsOld =
-        QFileInfo(runningPath).absoluteFilePath() == QFileInfo(oldPath).absoluteFilePath();
+    const bool runningIsOld = samePath(runningPath, oldPath);
     if (!runningIsOld) {
         if (exists(oldPath) && !QFile::remove(oldPath))
             return fail(CannotPrepare);
-        if (!renameOver(runningPath, oldPath))
+        if (stopAfter(StepOldRemoved))
+            return Interrupted;
+        // The running file gains the second name; its own name stays until the new file is in place.
+        if (!keepAside(runningPath, oldPath)) {
+            QFile::remove(oldPath);
             return fail(CannotMoveRunning);
+        }
+    } else if (stopAfter(StepOldRemoved)) {
+        return Interrupted;
     }
+    if (stopAfter(StepRunningKeptAside))
+        return Interrupted;
+
     if (!renameOver(newFile, programPath)) {
+        // The running file never lost its name; the copy aside is not needed.
         if (!runningIsOld)
-            renameOver(oldPath, runningPath);
+            QFile::remove(oldPath);
         return fail(CannotPlaceNew);
     }
+    if (stopAfter(StepNewPlaced))
+        return Interrupted;
+
+    // A running file of another name has become "Brelk.exe.temp", as an update leaves the previous program.
+    if (!runningIsOld && !samePath(runningPath, programPath))
+        QFile::remove(runningPath);
     return Swapped;
+}
+
+void tidy(const QString &dir, const QString &runningPath)
+{
+    const QDir d(dir);
+    const QString oldPath = d.filePath(UpdateFiles::kOldProgram);
+    const QString programPath = d.filePath(UpdateFiles::kProgram);
+    const QString newPath = d.filePath(UpdateFiles::kNewProgram);
+
+    // Without a "Brelk.exe", the previous program is all the player has left: it takes the name back.
+    if (!exists(programPath) && isRunnable(oldPath) && !keepAside(oldPath, programPath))
+        return;
+    if (!samePath(runningPath, oldPath))
+        QFile::remove(oldPath);
+    if (!samePath(runningPath, newPath))
+        QFile::remove(newPath);
+}
+
+ReplaceResult replaceFile(const QString &dir, const QString &name, const QByteArray &content)
+{
+    if (!plainName(name))
+        return BadName;
+    return AtomicFile::write(QDir(dir).filePath(name), content) ? Replaced : WriteFailed;
+}
+
+ReplaceResult replaceFileFrom(const QString &dir, const QString &name, const QString &sourcePath)
+{
+    if (!plainName(name))
+        return BadName;
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return SourceUnreadable;
+    return AtomicFile::writeFrom(QDir(dir).filePath(name), source) ? Replaced : WriteFailed;
 }
 
 } // namespace ProgramFile

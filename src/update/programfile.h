@@ -11,9 +11,10 @@ inline const QString kProgram = QStringLiteral("Brelk.exe");
 inline const QString kReadme = QStringLiteral("Readme.txt");
 } // namespace UpdateFiles
 
-// Putting a downloaded program in place of the running one. The running file is only ever renamed, never
-// rewritten, so the process keeps running from it; at every moment a runnable program stands under a name the
-// user can start.
+// Putting a downloaded program in place of the running one. The running file is never rewritten, so the process
+// keeps running from it, and a runnable program stands under a name the user can start at every instant: the old
+// file is first hard-linked aside as "Brelk.exe.temp", then the new one is renamed over "Brelk.exe" (rename(2)
+// replaces a name in one step). A swap cut short anywhere is tidied by the next start (tidy()).
 namespace ProgramFile {
 
 // A complete executable for this machine: an ELF file of this processor, word size and byte order whose headers
@@ -28,12 +29,46 @@ enum SwapResult
     Swapped,
     NotRunnable,       // the new file is no program for this machine
     CannotPrepare,     // it could not be made executable, or an old "Brelk.exe.temp" could not be removed
-    CannotMoveRunning, // the running file could not be renamed away
-    CannotPlaceNew,    // the new file could not take the name "Brelk.exe" (the running file was put back)
+    CannotMoveRunning, // the running file could not be kept aside as "Brelk.exe.temp"
+    CannotPlaceNew,    // the new file could not take the name "Brelk.exe" (the running file was kept)
+    Interrupted,       // stopped by stopSwapAfterForTest(), exactly as a killed process leaves it
 };
 
-// Checks newFile, makes it executable, renames runningPath to dir/"Brelk.exe.temp" and newFile to dir/"Brelk.exe".
-// On any failure newFile is removed and the running file keeps its name.
+// The steps of a swap, in order.
+enum SwapStep
+{
+    StepPrepared,         // the new file is checked and executable
+    StepOldRemoved,       // an earlier "Brelk.exe.temp" is gone
+    StepRunningKeptAside, // the running file is also "Brelk.exe.temp" (a hard link, or a copy)
+    StepNewPlaced,        // the new file is "Brelk.exe"
+    StepRunningNameFreed, // a running file of another name is gone (it lives on as "Brelk.exe.temp")
+};
+
+// Checks newFile, makes it executable, keeps runningPath aside as dir/"Brelk.exe.temp" and puts newFile in place
+// as dir/"Brelk.exe"; a running file of another name is then removed. On a failure before the new file is in place
+// newFile is removed and the running file keeps its name and content.
 SwapResult swap(const QString &dir, const QString &runningPath, const QString &newFile);
+
+// For tests: every later swap stops dead after the given step (-1: never), with nothing undone or tidied, as a
+// process killed at that point would leave the directory.
+void stopSwapAfterForTest(int step);
+
+// What a start does with what an update left in dir (runningPath is the program now running): "Brelk.exe" is put
+// back from "Brelk.exe.temp" if an interrupted earlier update left no "Brelk.exe"; then the previous program
+// "Brelk.exe.temp" and an unused download "Brelk1.exe" are removed, unless either is the running file.
+void tidy(const QString &dir, const QString &runningPath);
+
+enum ReplaceResult
+{
+    Replaced,
+    BadName,          // name is no plain file name (a path, "..", empty)
+    SourceUnreadable, // the source file could not be opened or read
+    WriteFailed,      // the new content could not be written whole (a full disk); the old file is untouched
+};
+
+// Replaces dir/name (Readme.txt, say) in one step with content, or with the content of the file sourcePath
+// (which stays). Either the whole new content stands under the name afterwards, or the old file untouched.
+ReplaceResult replaceFile(const QString &dir, const QString &name, const QByteArray &content);
+ReplaceResult replaceFileFrom(const QString &dir, const QString &name, const QString &sourcePath);
 
 } // namespace ProgramFile

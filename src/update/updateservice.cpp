@@ -22,6 +22,7 @@ UpdateServer UpdateServer::builtIn()
 {
     UpdateServer s;
     s.base = QUrl(QStringLiteral(BRELK_UPDATE_SERVER));
+    s.publicKey = QByteArrayLiteral(BRELK_UPDATE_PUBKEY);
     return s;
 }
 
@@ -30,20 +31,18 @@ UpdateService::UpdateService(const Environment &env, QWidget *mainWindow, std::f
     : m_env(env), m_mainWindow(mainWindow), m_openReadme(std::move(openReadme)), m_server(server)
 {}
 
-UpdateContext UpdateService::context(bool silent) const
+UpdateSource UpdateService::source() const
 {
-    UpdateContext c;
-    c.env = m_env;
+    UpdateSource s;
     QUrl folder = m_server.base;
     QString path = folder.path();
     while (path.endsWith(QLatin1Char('/')))
         path.chop(1);
     folder.setPath(path + kServerFolder);
-    c.server = folder;
-    c.timeoutMs = m_server.timeoutMs;
-    c.openReadme = m_openReadme;
-    c.silent = silent;
-    return c;
+    s.folder = folder;
+    s.publicKey = m_server.publicKey;
+    s.transfer = m_server.transfer;
+    return s;
 }
 
 void UpdateService::reminder(const QDate &lastUpdateDate)
@@ -52,29 +51,35 @@ void UpdateService::reminder(const QDate &lastUpdateDate)
         return;
     m_reminded = true;
 
-    // The program an update replaced is no longer needed, unless it is the very file running now.
-    const QString old = QDir(m_env.programDir).filePath(UpdateFiles::kOldProgram);
-    if (QFileInfo(old).absoluteFilePath() != QFileInfo(m_env.programPath).absoluteFilePath())
-        QFile::remove(old);
+    // The program an update replaced is no longer needed, unless it is the very file running now; an update cut
+    // short is tidied up.
+    ProgramFile::tidy(m_env.programDir, m_env.programPath);
 
-    // A date ahead of today counts negative days and asks nothing; a check already under way needs no question.
-    if (m_checking || !lastUpdateDate.isValid() || lastUpdateDate.daysTo(Clock::today()) < kReminderDays)
+    // A date ahead of today counts negative days and asks nothing.
+    if (!lastUpdateDate.isValid() || lastUpdateDate.daysTo(Clock::today()) < kReminderDays)
         return;
     if (MessageBox::show(m_mainWindow, MessageBox::Question, QStringLiteral("Проверка обновления"),
                          QStringLiteral("Возможно, данные программы устарели. Проверить обновление?"),
                          MessageBox::YesNo) == MessageBox::AnswerYes)
-        check(true);
+        check();
 }
 
-void UpdateService::check(bool silent)
+void UpdateService::check()
 {
-    // A check already fetching its manifest is not started over from inside its own wait.
-    if (m_checking)
+    // A window whose check or update is running keeps it; it is only brought forward.
+    if (m_window && m_window->isBusy()) {
+        if (m_window->isVisible()) {
+            m_window->raise();
+            m_window->activateWindow();
+        }
         return;
-    m_checking = true;
-    delete m_window;
-    m_window = new Form_Update(context(silent), m_mainWindow);
-    if (!m_window->Sub_From_Form1())
-        delete m_window;
-    m_checking = false;
+    }
+    // The earlier window goes once control is back in the event loop: one of its own handlers may be on the
+    // stack below this call (a message box it showed, during which the reminder fired).
+    if (m_window) {
+        m_window->hide();
+        m_window->deleteLater();
+    }
+    m_window = new Form_Update(m_env, source(), m_openReadme, m_mainWindow);
+    m_window->Sub_From_Form1();
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "update/form_update.h"
-#include "update/updatecontext.h"
+#include "update/updaterun.h"
 
 #include <QDate>
 #include <QPointer>
@@ -11,10 +11,11 @@ class QWidget;
 // Where the updates come from.
 struct UpdateServer
 {
-    QUrl base;             // the server's base address; the files are under /projects/brelk/sprav/
-    int timeoutMs = 30000; // longest wait for the server to send anything
+    QUrl base;            // the server's base address; the files are under /projects/brelk/sprav/
+    QByteArray publicKey; // the base64 line of the release's minisign public key
+    Downloader::Options transfer;
 
-    // The address the program was built with.
+    // The address and key the program was built with.
     static UpdateServer builtIn();
 };
 
@@ -29,11 +30,12 @@ public:
     // old, offers a check. Runs once per run of the program.
     void reminder(const QDate &lastUpdateDate);
 
-    // A check on a fresh update window. silent: a failure ends without a message.
-    void check(bool silent = false);
+    // A check on a fresh update window; it reports its end by showing the window or the error. A check or an
+    // update already under way is left to finish, and its window brought forward.
+    void check();
 
     Form_Update *window() const { return m_window; }
-    UpdateContext context(bool silent) const;
+    UpdateSource source() const;
 
 private:
     Environment m_env;
@@ -42,5 +44,4 @@ private:
     UpdateServer m_server;
     QPointer<Form_Update> m_window;
     bool m_reminded = false;
-    bool m_checking = false;
 };

@@ -1,6 +1,7 @@
 #include "update/versions.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 
 namespace Versions {
@@ -30,6 +31,31 @@ float readVersion(const QString &text)
     bool ok = false;
     const float v = QLocale::c().toFloat(t, &ok);
     return ok && std::isfinite(v) ? v : 0;
+}
+
+std::optional<float> parseVersion(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,3}([.,][0-9]{1,3})?$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    QString t = text;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const float v = QLocale::c().toFloat(t, &ok);
+    if (!ok)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<quint8> parseDataVersion(const QString &text)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]{1,3}$"));
+    if (!form.match(text).hasMatch())
+        return std::nullopt;
+    const int v = text.toInt();
+    if (v > 255)
+        return std::nullopt;
+    return quint8(v);
 }
 
 quint8 readDataVersion(const QString &text)

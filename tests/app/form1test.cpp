@@ -14,10 +14,12 @@
 #include "support/seams.h"
 #include "support/testregistry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -115,6 +117,38 @@ private Q_SLOTS:
         QVERIFY(!second.cTray()->isShown());
     }
 
+    // A player who starts the handbook again while it sits in the tray gets the running one back, on the page it
+    // had; the second process ends without a window of its own.
+    void aSecondStartBringsTheRunningOneBack()
+    {
+        Form1 &w = load();
+        w.SSTab1()->setCurrentIndex(Form1::PageClans);
+        w.showMinimized();
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(w.cTray()->isShown());
+
+        QFile::setPermissions(m_tmp->env.lockDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcess second;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_tmp->env.lockDir);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_tmp->env.settingsRoot);
+        second.setProcessEnvironment(env);
+        second.setProcessChannelMode(QProcess::ForwardedChannels);
+        second.start(QStringLiteral(BRELK_EXE), {});
+        QVERIFY(second.waitForStarted());
+        // This process runs the first handbook, so it keeps its events flowing while the second asks it.
+        QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 15000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+
+        QVERIFY(w.isVisible());
+        QVERIFY(!w.isMinimized());
+        QVERIFY(!w.cTray()->isShown());
+        QCOMPARE(w.SSTab1()->currentIndex(), int(Form1::PageClans));
+        QTRY_VERIFY(w.isActiveWindow());
+    }
+
     void windowHasTheDesignSizeAndMenus()
     {
         Form1 &w = load();
@@ -124,11 +158,21 @@ private Q_SLOTS:
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(w.minimumSize(), w.maximumSize());
 
+        // The menus carry access keys; what a screen reader reads is the caption without them.
         QStringList bar;
-        for (QAction *a : w.menuBar()->actions())
-            bar << a->text();
+        QAccessibleInterface *barAccess = QAccessible::queryAccessibleInterface(w.menuBar());
+        for (int i = 0; i < barAccess->childCount(); ++i)
+            bar << barAccess->child(i)->text(QAccessible::Name);
         QCOMPARE(bar, (QStringList{QStringLiteral("Обновление"), QStringLiteral("Вид"),
                                    QStringLiteral("Справка")}));
+        QStringList items;
+        for (const char *menu : {"mnu_Up1", "mnu_Help"}) {
+            QAccessibleInterface *access = QAccessible::queryAccessibleInterface(w.findChild<QMenu *>(menu));
+            for (int i = 0; i < access->childCount(); ++i)
+                items << access->child(i)->text(QAccessible::Name);
+        }
+        QCOMPARE(items, (QStringList{QStringLiteral("Проверить обновление"), QStringLiteral("ReadMe - файл"),
+                                     QStringLiteral("О программе")}));
         QStringList tray;
         for (QAction *a : w.mnu_Tray()->actions())
             tray << (a->isSeparator() ? QStringLiteral("-") : a->text());
@@ -148,6 +192,44 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(0x42D), QStringLiteral("э"), Qt::AltModifier);
         QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageClans));
+    }
+
+    void ctrlFOpensTheSearchFromAnyPage()
+    {
+        Form1 &w = load();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F,
+                        Qt::ControlModifier);
+        QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageMap));
+        QCOMPARE(QApplication::focusWidget(), control("Text_Search"));
+    }
+
+    // Alt and a caption's underlined letter open its menu, the item's letter chooses in it.
+    void accessKeysOpenTheMenus_data()
+    {
+        QTest::addColumn<QString>("menuKey");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Обновление") << QStringLiteral("о") << "mnu_Up1";
+        QTest::newRow("Справка") << QStringLiteral("с") << "mnu_Help";
+    }
+    void accessKeysOpenTheMenus()
+    {
+        QFETCH(QString, menuKey);
+        QFETCH(QString, menu);
+        Form1 &w = load();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(menuKey.toUpper().at(0).unicode()), menuKey,
+                            Qt::AltModifier);
+        auto *opened = w.findChild<QMenu *>(menu);
+        QTRY_VERIFY(opened->isVisible());
+        if (menu != QLatin1String("mnu_Help")) {
+            opened->close();
+            return;
+        }
+        QTest::sendKeyEvent(QTest::Click, opened, Qt::Key(0x41E), QStringLiteral("о"), Qt::NoModifier);
+        QTRY_VERIFY(w.aboutWindow() && w.aboutWindow()->isVisible());
     }
 
     void mapLayoutFollowsTheScreen_data()
@@ -174,27 +256,30 @@ private Q_SLOTS:
     {
         Form1 &w = load();
         const QSize normal = w.frameGeometry().size();
+        QCOMPARE(w.width(), 612);
+        // The offscreen screen (800 x 800 pixels, 12000 twips each way) has no panels: the area they leave free is
+        // all of it.
+        const QRect area = w.screen()->availableGeometry();
+        QCOMPARE(area, QRect(0, 0, 800, 800));
         w.SSTab1()->setCurrentIndex(Form1::PageMap);
-        const QRect screen = w.screen()->geometry();
-        QCOMPARE(w.frameGeometry(), screen);
-        const WindowLayout::MapLayout l = WindowLayout::mapLayout(int(Twips::fromPixels(screen.width())),
-                                                                  int(Twips::fromPixels(screen.height())));
-        QCOMPARE(w.SSTab1()->size(), Twips::size(l.tabWidth, l.tabHeight));
-        QCOMPARE(control("Frame5_ForRictureMap")->size(), Twips::size(l.frameWidth, l.frameHeight));
-        QCOMPARE(control("VScroll2")->x(), Twips::toPixels(l.vscrollLeft));
-        QCOMPARE(control("VScroll2")->height(), Twips::toPixels(l.frameHeight));
-        QCOMPARE(control("HScroll1")->y(), Twips::toPixels(l.hscrollTop));
-        QCOMPARE(control("HScroll1")->width(), Twips::toPixels(l.frameWidth));
+        QCOMPARE(w.frameGeometry(), area);
+        // The tab control is 11920 x 11895 twips, the viewport 11200 x 9575, the vertical bar at 11320 and the
+        // horizontal one at 10670.
+        QCOMPARE(w.SSTab1()->size(), QSize(795, 793));
+        QCOMPARE(control("Frame5_ForRictureMap")->size(), QSize(747, 638));
+        QCOMPARE(control("VScroll2")->x(), 755);
+        QCOMPARE(control("VScroll2")->height(), 638);
+        QCOMPARE(control("HScroll1")->y(), 711);
+        QCOMPARE(control("HScroll1")->width(), 747);
 
         // Map to clan page and back: the design size, centred.
         w.SSTab1()->setCurrentIndex(Form1::PageClans);
         QCOMPARE(w.frameGeometry().size(), normal);
         QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
-        QCOMPARE(w.frameGeometry().topLeft(),
-                 QPoint(int(std::nearbyint(WindowLayout::centred(screen.width(), normal.width()))),
-                        int(std::nearbyint(WindowLayout::centred(screen.height(), normal.height())))));
+        QCOMPARE(w.frameGeometry().topLeft(), QPoint(int(std::nearbyint((800 - normal.width()) / 2.0)),
+                                                     int(std::nearbyint((800 - normal.height()) / 2.0))));
         // The map page's own controls keep their enlarged size while it is hidden.
-        QCOMPARE(control("Frame5_ForRictureMap")->size(), Twips::size(l.frameWidth, l.frameHeight));
+        QCOMPARE(control("Frame5_ForRictureMap")->size(), QSize(747, 638));
 
         // Between two other pages the size does not change.
         w.move(10, 10);
@@ -270,6 +355,38 @@ private Q_SLOTS:
         QCOMPARE(signature->visibleRegion().boundingRect(), signature->rect());
     }
 
+    // Ctrl+Tab walks the pages forwards and Ctrl+Shift+Tab backwards, each round the end.
+    void ctrlTabWalksThePages_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<int>("to");
+        QTest::newRow("game, forwards") << int(Form1::PageGame) << false << int(Form1::PageMap);
+        QTest::newRow("map, forwards") << int(Form1::PageMap) << false << int(Form1::PageClans);
+        QTest::newRow("professions, forwards, round the end")
+            << int(Form1::PageProfessions) << false << int(Form1::PageGame);
+        QTest::newRow("game, backwards, round the end")
+            << int(Form1::PageGame) << true << int(Form1::PageProfessions);
+        QTest::newRow("clans, backwards") << int(Form1::PageClans) << true << int(Form1::PageMap);
+    }
+    void ctrlTabWalksThePages()
+    {
+        QFETCH(int, from);
+        QFETCH(bool, backwards);
+        QFETCH(int, to);
+        Form1 &w = load();
+        w.SSTab1()->setCurrentIndex(from);
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (backwards)
+            QTest::keyClick(&w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(w.SSTab1()->currentIndex(), to);
+        // The page shown is the one the tab strip names.
+        QCOMPARE(w.SSTab1()->findChild<QTabBar *>()->currentIndex(), to);
+    }
+
     void everyPageChangeResetsTheCalculator_data()
     {
         QTest::addColumn<int>("from");
@@ -313,12 +430,12 @@ private Q_SLOTS:
         QVERIFY(bystander.isVisible());
 
         // A left click on the icon brings the window back with the layout it had.
-        w.cTray()->CallEvent(TrayIcon::notificationX(0x202), 0);
+        w.cTray()->CallEvent(TrayIcon::notificationX(TrayIcon::kLeftButtonUpMessage), 0);
         QVERIFY(w.isVisible());
         QVERIFY(!w.isMinimized());
         QVERIFY(!w.cTray()->isShown());
         QCOMPARE(w.SSTab1()->currentIndex(), int(Form1::PageMap));
-        QCOMPARE(w.frameGeometry(), w.screen()->geometry());
+        QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
     }
 
     void withoutATrayMinimisingKeepsTheWindowOnTheTaskBar()
@@ -352,7 +469,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!w.isVisible());
 
         // A right click opens the tray menu.
-        w.cTray()->CallEvent(TrayIcon::notificationX(0x205), 0);
+        w.cTray()->CallEvent(TrayIcon::notificationX(TrayIcon::kRightButtonUpMessage), 0);
         QVERIFY(w.mnu_Tray()->isVisible());
         w.mnu_Tray()->hide();
         QVERIFY(!w.isVisible());
@@ -362,7 +479,7 @@ private Q_SLOTS:
         QVERIFY(!w.cTray()->isShown());
         QCOMPARE(w.SSTab1()->currentIndex(), page);
         if (page == Form1::PageMap)
-            QCOMPARE(w.frameGeometry(), w.screen()->geometry());
+            QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
         else
             QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
     }
@@ -413,6 +530,7 @@ private Q_SLOTS:
             QTest::mouseClick(site, Qt::LeftButton);
             QCOMPARE(shell.targets(), QStringList{Links::authorSite()});
             QCOMPARE(shell.calls[0].window, first.data());
+            QCOMPARE(copyAddressFromContextMenu(site), Links::authorSite());
         }
 
         auto *ok = first->findChild<QPushButton *>(QStringLiteral("сmn_Ok"));
@@ -423,6 +541,20 @@ private Q_SLOTS:
         action("mnu_About")->trigger();
         QVERIFY(w.aboutWindow());
         QVERIFY(w.aboutWindow()->isVisible());
+    }
+
+    // The about window stands in the middle of the screen, wherever the main window is.
+    void aboutWindowOpensCentredOnTheScreen()
+    {
+        Form1 &w = load();
+        w.move(10, 10);
+        action("mnu_About")->trigger();
+        QWidget *box = w.aboutWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QPoint centre = box->frameGeometry().center();
+        // The test screen is 800 x 800 pixels.
+        QVERIFY2(qAbs(centre.x() - 400) <= 1 && qAbs(centre.y() - 400) <= 1,
+                 qPrintable(QStringLiteral("centre at %1, %2").arg(centre.x()).arg(centre.y())));
     }
 };
 

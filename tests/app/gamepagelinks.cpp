@@ -44,6 +44,8 @@ private Q_SLOTS:
         QCOMPARE(shell.calls.front().kind, Shell::Call::Link);
         QCOMPARE(shell.calls.front().target, url);
         QCOMPARE(shell.calls.front().window, &w);
+        QCOMPARE(copyAddressFromContextMenu(label), url);
+        QCOMPARE(shell.calls.size(), 1);
 
         QCOMPARE(label->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(label->cursor().hotSpot(), QPoint(7, 1));

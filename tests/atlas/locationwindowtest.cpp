@@ -3,9 +3,11 @@
 #include "atlas/registry.h"
 #include "placewalk.h"
 #include "platform/twips.h"
+#include "support/gui.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QHelpEvent>
@@ -73,18 +75,13 @@ class LocationWindowTest : public QObject
             return nullptr;
         return w;
     }
-    static QPoint px(int twipsX, int twipsY) { return QPoint(twipsX / 15, twipsY / 15); }
+    static QPoint px(int twipsX, int twipsY) { return Gui::px(twipsX, twipsY); }
     template <typename T = QWidget> static T *child(QWidget *w, const char *name)
     {
         return w->findChild<T *>(QString::fromLatin1(name));
     }
 
-    // A double-click as the pointer makes it: Qt Test's widget double-click leaves the button down.
-    static void doubleClick(QWidget *w, QPoint pos)
-    {
-        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
-    }
+    static void doubleClick(QWidget *w, QPoint pos) { Gui::doubleClick(w, pos); }
 
 private Q_SLOTS:
     void init()
@@ -152,6 +149,17 @@ private Q_SLOTS:
     {
         QVERIFY(!m_windows->open(QStringLiteral("Form_Nowhere")));
         QVERIFY(m_owner->findChildren<LocationWindow *>().isEmpty());
+    }
+
+    // A screen reader meets a place's window as a window named by its caption, not as a filler.
+    void aPlaceIsAWindowToAScreenReader()
+    {
+        LocationWindow *w = openShown(QStringLiteral("Form_Bana"));
+        QVERIFY(w);
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QVERIFY(iface);
+        QCOMPARE(iface->role(), QAccessible::Window);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Деревянная банька (-7,-1)"));
     }
 
     void boxTooltipAndMessages()

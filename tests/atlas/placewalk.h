@@ -25,19 +25,6 @@ inline QString withMonsters(const QString &head, const QStringList &monsters)
     return head + QStringLiteral("\r\n\r\n") + monsters.join(QStringLiteral("\r\n"));
 }
 
-// The pixel that holds a point in twips.
-inline QPoint px(QPoint twips)
-{
-    return QPoint(twips.x() / 15, twips.y() / 15);
-}
-
-// A double-click as the pointer makes it: Qt Test's widget double-click leaves the button down.
-inline void doubleClick(QWidget *w, QPoint pos)
-{
-    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
-    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
-}
-
 // What a double-click showed: nothing when title is empty, else exactly one information box with one OK button.
 // A failed comparison ends the calling test function too (Qt Test marks it failed).
 inline void checkBox(const MessageBoxSpy &spy, const QString &title, const QString &text)

@@ -82,7 +82,7 @@ private Q_SLOTS:
     void aPlaceTallerThanTheScreenScrollsAndItsHotspotsStayTheSame()
     {
         QScreen *small = screenNamed("small");
-        QScreen *wide = screenNamed("wide");
+        QScreen *wide = screenNamed("OffscreenScreen");
         if (!small || !wide)
             QSKIP("needs the test screens of the headless platform");
 

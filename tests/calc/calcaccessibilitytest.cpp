@@ -1,8 +1,12 @@
+#include "calc/form_oryzie.h"
 #include "calc/professionspage.h"
 #include "support/testregistry.h"
 
 #include <QAccessible>
+#include <QGroupBox>
+#include <QLabel>
 #include <QTest>
+#include <memory>
 
 // A screen reader names every input of the calculator after its prompt, not after the frame around it.
 class CalcAccessibilityTest : public QObject
@@ -32,6 +36,37 @@ private Q_SLOTS:
         QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), name);
+    }
+
+    // The two profession frames share their caption; each is still told apart by its own name.
+    void professionFramesHaveNamesOfTheirOwn()
+    {
+        ProfessionsPage page;
+        QStringList names;
+        for (const char *frame : {"Frame1", "Frame4"}) {
+            auto *box = page.findChild<QGroupBox *>(QString::fromLatin1(frame));
+            QVERIFY(box);
+            QCOMPARE(box->title(), QStringLiteral("Выберите вашу профессию "));
+            names << QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name);
+        }
+        QCOMPARE(names, (QStringList{QStringLiteral("Выберите вашу профессию: улучшение вещей"),
+                                     QStringLiteral("Выберите вашу профессию: создание вещей")}));
+    }
+
+    // The stat window is a window to a screen reader, and its sum field is named by the prompt above it.
+    void statWindowIsAWindowWithANamedSumField()
+    {
+        QLabel effect;
+        auto *w = new Form_Oryzie(QStringLiteral("5"), &effect);
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        std::unique_ptr<Form_Oryzie> owner(w);
+        w->show();
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Сумма статов"));
+        QAccessibleInterface *field = QAccessible::queryAccessibleInterface(w->findChild<QWidget *>("Text1"));
+        QCOMPARE(field->text(QAccessible::Name),
+                 QStringLiteral("Пожалуйста, введите сумму статов у оружия 5 уровня"));
     }
 };
 

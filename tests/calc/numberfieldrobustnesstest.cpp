@@ -67,26 +67,22 @@ private Q_SLOTS:
     {
         QRandomGenerator random(20261212);
         const QLocale locales[] = {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()};
-        const int lengths[] = {3, 8, NumberField::kUnlimited};
         QElapsedTimer clock;
         clock.start();
         int runs = 0;
         for (; runs < 200000 && clock.elapsed() < 3000; ++runs) {
             const QString original = randomText(random);
             const QLocale &locale = locales[runs % 2];
-            const int maxLength = lengths[runs % 3];
             QString text = original;
-            const double value = NormalizeNumberField(text, maxLength, locale);
+            NormalizeNumberField(text, locale);
             const QByteArray context = "input \"" + original.toUtf8() + "\" gave \"" + text.toUtf8() + '"';
-            QVERIFY2(std::isfinite(value), context.constData());
-            QVERIFY2(text.size() <= maxLength, context.constData());
             QVERIFY2(!text.isEmpty(), context.constData());
-            if (locale == QLocale::c()) {
-                // What the field shows reads back as what was used: a second click changes nothing.
-                QString again = text;
-                QCOMPARE(NormalizeNumberField(again, maxLength, locale), value);
-                QCOMPARE(again, text);
-            }
+            // What the field shows reads back as itself, under either separator: a second click changes nothing.
+            const double shown = NumberField::leadingNumber(text);
+            QVERIFY2(std::isfinite(shown), context.constData());
+            QString again = text;
+            QVERIFY2(NormalizeNumberField(again, locale) == shown, context.constData());
+            QVERIFY2(again == text, context.constData());
         }
         QVERIFY(runs > 1000);
     }

@@ -17,130 +17,128 @@ private Q_SLOTS:
     void normalizesByTheLeadingNumber_data()
     {
         QTest::addColumn<QString>("input");
-        QTest::addColumn<int>("maxLength");
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("russian");
         QTest::addColumn<QString>("english");
 
-        const int any = NumberField::kUnlimited;
-        QTest::newRow("plain") << "120" << any << 120.0 << "120"
+        QTest::newRow("plain") << "120" << 120.0 << "120"
                                << "120";
-        QTest::newRow("trailing letters") << "120abc" << any << 120.0 << "120"
+        QTest::newRow("trailing letters") << "120abc" << 120.0 << "120"
                                           << "120";
-        QTest::newRow("blanks inside") << "1 2 0" << any << 120.0 << "120"
+        QTest::newRow("blanks inside") << "1 2 0" << 120.0 << "120"
                                        << "120";
         QTest::newRow("tab and line feed") << "\t1\n2 0\n"
-                                           << any << 120.0 << "120"
+                                           << 120.0 << "120"
                                            << "120";
-        QTest::newRow("carriage return stops") << "12\r0" << any << 12.0 << "12"
+        QTest::newRow("carriage return stops") << "12\r0" << 12.0 << "12"
                                                << "12";
-        QTest::newRow("no number") << "abc" << any << 0.0 << "0"
+        QTest::newRow("no number") << "abc" << 0.0 << "0"
                                    << "0";
-        QTest::newRow("empty") << "" << any << 0.0 << "0"
+        QTest::newRow("empty") << "" << 0.0 << "0"
                                << "0";
-        QTest::newRow("sign alone") << "-" << any << 0.0 << "0"
+        QTest::newRow("sign alone") << "-" << 0.0 << "0"
                                     << "0";
-        QTest::newRow("negative") << "-3" << any << -3.0 << "-3"
+        QTest::newRow("negative") << "-3" << -3.0 << "-3"
                                   << "-3";
-        QTest::newRow("explicit plus") << "+7" << any << 7.0 << "7"
+        QTest::newRow("explicit plus") << "+7" << 7.0 << "7"
                                        << "7";
-        QTest::newRow("minus zero") << "-0" << any << 0.0 << "0"
+        QTest::newRow("minus zero") << "-0" << 0.0 << "0"
                                     << "0";
-        QTest::newRow("point fraction") << "1.5" << any << 1.5 << "1,5"
+        QTest::newRow("point fraction") << "1.5" << 1.5 << "1,5"
                                         << "1.5";
-        QTest::newRow("comma is no point") << "1,5" << any << 1.0 << "1"
-                                           << "1";
-        QTest::newRow("fraction only") << ".5" << any << 0.5 << "0,5"
+        QTest::newRow("comma fraction") << "1,5" << 1.5 << "1,5"
+                                        << "1.5";
+        QTest::newRow("comma then point") << "62,75.5" << 62.75 << "62,75"
+                                          << "62.75";
+        QTest::newRow("fraction only") << ".5" << 0.5 << "0,5"
                                        << "0.5";
-        QTest::newRow("trailing point") << "5." << any << 5.0 << "5"
+        QTest::newRow("trailing point") << "5." << 5.0 << "5"
                                         << "5";
-        QTest::newRow("trailing zeros") << "2.500" << any << 2.5 << "2,5"
+        QTest::newRow("trailing zeros") << "2.500" << 2.5 << "2,5"
                                         << "2.5";
-        QTest::newRow("exponent") << "1e9" << any << 1e9 << "1000000000"
+        QTest::newRow("exponent") << "1e9" << 1e9 << "1000000000"
                                   << "1000000000";
-        QTest::newRow("D exponent") << "25d-1" << any << 2.5 << "2,5"
+        QTest::newRow("D exponent") << "25d-1" << 2.5 << "2,5"
                                     << "2.5";
-        QTest::newRow("exponent without digits") << "7e" << any << 7.0 << "7"
+        QTest::newRow("exponent without digits") << "7e" << 7.0 << "7"
                                                  << "7";
-        QTest::newRow("exponent sign only") << "7e+x" << any << 7.0 << "7"
+        QTest::newRow("exponent sign only") << "7e+x" << 7.0 << "7"
                                             << "7";
-        QTest::newRow("E form large") << "1e15" << any << 1e15 << "1E+15"
+        QTest::newRow("E form large") << "1e15" << 1e15 << "1E+15"
                                       << "1E+15";
-        QTest::newRow("E form small") << "1e-5" << any << 1e-5 << "1E-05"
+        QTest::newRow("E form small") << "1e-5" << 1e-5 << "1E-05"
                                       << "1E-05";
-        QTest::newRow("fifteen digits")
-            << "1234567890123456" << any << 1234567890123456.0 << "1,23456789012346E+15"
-            << "1.23456789012346E+15";
-        QTest::newRow("hex 16-bit") << "&HFFFF" << any << -1.0 << "-1"
+        QTest::newRow("fifteen digits") << "1234567890123456" << 1234567890123456.0 << "1,23456789012346E+15"
+                                        << "1.23456789012346E+15";
+        QTest::newRow("hex 16-bit") << "&HFFFF" << -1.0 << "-1"
                                     << "-1";
-        QTest::newRow("hex lower case") << "&h7f" << any << 127.0 << "127"
+        QTest::newRow("hex lower case") << "&h7f" << 127.0 << "127"
                                         << "127";
-        QTest::newRow("hex 32-bit") << "&H10000" << any << 65536.0 << "65536"
+        QTest::newRow("hex 32-bit") << "&H10000" << 65536.0 << "65536"
                                     << "65536";
-        QTest::newRow("hex 32-bit negative") << "&HFFFFFFFF" << any << -1.0 << "-1"
+        QTest::newRow("hex 32-bit negative") << "&HFFFFFFFF" << -1.0 << "-1"
                                              << "-1";
-        QTest::newRow("hex stops at non-digit") << "&H1G" << any << 1.0 << "1"
+        QTest::newRow("hex stops at non-digit") << "&H1G" << 1.0 << "1"
                                                 << "1";
-        QTest::newRow("hex wider than 32 bits") << "&H100000000" << any << 0.0 << "0"
+        QTest::newRow("hex wider than 32 bits") << "&H100000000" << 0.0 << "0"
                                                 << "0";
-        QTest::newRow("hex without digits") << "&H" << any << 0.0 << "0"
+        QTest::newRow("hex without digits") << "&H" << 0.0 << "0"
                                             << "0";
-        QTest::newRow("octal") << "&O17" << any << 15.0 << "15"
+        QTest::newRow("octal") << "&O17" << 15.0 << "15"
                                << "15";
-        QTest::newRow("octal 16-bit") << "&O177777" << any << -1.0 << "-1"
+        QTest::newRow("octal 16-bit") << "&O177777" << -1.0 << "-1"
                                       << "-1";
-        QTest::newRow("octal stops at 8") << "&O78" << any << 7.0 << "7"
+        QTest::newRow("octal stops at 8") << "&O78" << 7.0 << "7"
                                           << "7";
-        QTest::newRow("other ampersand") << "&12" << any << 0.0 << "0"
+        QTest::newRow("other ampersand") << "&12" << 0.0 << "0"
                                          << "0";
-        QTest::newRow("beyond double range") << "1e999" << any << 0.0 << "0"
+        QTest::newRow("beyond double range") << "1e999" << 0.0 << "0"
                                              << "0";
-        QTest::newRow("below double range") << "1e-999" << any << 0.0 << "0"
+        QTest::newRow("below double range") << "1e-999" << 0.0 << "0"
                                             << "0";
-        QTest::newRow("words of no number") << "inf" << any << 0.0 << "0"
+        QTest::newRow("words of no number") << "inf" << 0.0 << "0"
                                             << "0";
-        QTest::newRow("non-ASCII digits") << "٣" << any << 0.0 << "0"
+        QTest::newRow("non-ASCII digits") << "٣" << 0.0 << "0"
                                           << "0";
-        // The field cannot show these forms, so they count as no number.
-        QTest::newRow("level field 1e9") << "1e9" << 3 << 0.0 << "0"
-                                         << "0";
-        QTest::newRow("level field 1e3") << "1e3" << 3 << 0.0 << "0"
-                                         << "0";
-        QTest::newRow("level field 1e2") << "1e2" << 3 << 100.0 << "100"
-                                         << "100";
-        QTest::newRow("mastery field 1e8") << "1e8" << 8 << 0.0 << "0"
-                                           << "0";
-        QTest::newRow("mastery field 1e7") << "1e7" << 8 << 1e7 << "10000000"
-                                           << "10000000";
+        // A form longer than a field's typing limit is written back whole.
+        QTest::newRow("nine digits") << "1e8" << 1e8 << "100000000"
+                                     << "100000000";
     }
     void normalizesByTheLeadingNumber()
     {
         QFETCH(QString, input);
-        QFETCH(int, maxLength);
         QFETCH(double, value);
         QFETCH(QString, russian);
         QFETCH(QString, english);
 
         QString field = input;
-        QCOMPARE(NormalizeNumberField(field, maxLength, kRussian), value);
+        QCOMPARE(NormalizeNumberField(field, kRussian), value);
         QCOMPARE(field, russian);
         field = input;
-        QCOMPARE(NormalizeNumberField(field, maxLength, kEnglish), value);
+        QCOMPARE(NormalizeNumberField(field, kEnglish), value);
         QCOMPARE(field, english);
     }
 
-    void aSecondReadingFollowsTheLocaleForm()
+    // What a field writes back reads as the same number: a second calculation gives the same answer.
+    void aWrittenBackNumberReadsAsItself_data()
     {
-        // Under a Russian locale "1.5" is written back as "1,5", which reads as 1 the next time.
-        QString field = QStringLiteral("1.5");
-        QCOMPARE(NormalizeNumberField(field, 3, kRussian), 1.5);
-        QCOMPARE(NormalizeNumberField(field, 3, kRussian), 1.0);
-        QCOMPARE(field, QStringLiteral("1"));
-
-        field = QStringLiteral("1.5");
-        QCOMPARE(NormalizeNumberField(field, 3, kEnglish), 1.5);
-        QCOMPARE(NormalizeNumberField(field, 3, kEnglish), 1.5);
-        QCOMPARE(field, QStringLiteral("1.5"));
+        QTest::addColumn<QString>("input");
+        QTest::newRow("point") << "62.75";
+        QTest::newRow("comma") << "62,75";
+        QTest::newRow("E form") << "1,5e-7";
+        QTest::newRow("sixteen digits") << "1234567890123456";
+    }
+    void aWrittenBackNumberReadsAsItself()
+    {
+        QFETCH(QString, input);
+        for (const QLocale &locale : {kRussian, kEnglish}) {
+            QString field = input;
+            NormalizeNumberField(field, locale);
+            const QString shown = field;
+            const double value = NumberField::leadingNumber(shown);
+            QCOMPARE(NormalizeNumberField(field, locale), value);
+            QCOMPARE(field, shown);
+        }
     }
 
     void printsSinglesWithSevenDigits_data()

@@ -164,16 +164,57 @@ private Q_SLOTS:
         QVERIFY(!m_page->weaponStatWindow());
     }
 
-    void fractionalLevelReadsDifferentlyTheSecondTime()
+    // The fields write back what they read, whole, and read it back as the same number: "Расчитать" twice gives
+    // the same lines.
+    void calculatingTwiceGivesTheSameLines_data()
     {
-        type("Text2", QStringLiteral("1.5"));
+        QTest::addColumn<QString>("mastery");
+        QTest::addColumn<QString>("level");
+        QTest::addColumn<QString>("masteryShown");
+        QTest::addColumn<QString>("levelShown");
+        QTest::addColumn<QString>("chance");
+        QTest::newRow("point mastery") << "62.75"
+                                       << "1"
+                                       << "62,75"
+                                       << "1"
+                                       << "Вероятность улучшить эту вещь составляет 62,8%";
+        QTest::newRow("point level") << "50"
+                                     << "1.5"
+                                     << "50"
+                                     << "1,5"
+                                     << "Вероятность улучшить эту вещь составляет 30,3%";
+        QTest::newRow("comma level") << "50"
+                                     << "1,5"
+                                     << "50"
+                                     << "1,5"
+                                     << "Вероятность улучшить эту вещь составляет 30,3%";
+        QTest::newRow("longer than typed") << "1e8"
+                                           << "1e3"
+                                           << "100000000"
+                                           << "1000"
+                                           << "Вероятность улучшить эту вещь составляет 4%";
+    }
+    void calculatingTwiceGivesTheSameLines()
+    {
+        QFETCH(QString, mastery);
+        QFETCH(QString, level);
+        QFETCH(QString, masteryShown);
+        QFETCH(QString, levelShown);
+        QFETCH(QString, chance);
+        type("Text1", mastery);
+        type("Text2", level);
         click(option("Option1", 2));
-        click(button("Command1"));
-        QCOMPARE(field("Text2")->text(), QStringLiteral("1,5"));
-        QCOMPARE(line("Label65"), QStringLiteral("Вероятность улучшить эту вещь составляет 30,3%"));
-        click(button("Command1"));
-        QCOMPARE(field("Text2")->text(), QStringLiteral("1"));
-        QCOMPARE(line("Label65"), QStringLiteral("Вероятность улучшить эту вещь составляет 50%"));
+        for (int press = 0; press < 2; ++press) {
+            click(button("Command1"));
+            QCOMPARE(field("Text1")->text(), masteryShown);
+            QCOMPARE(field("Text2")->text(), levelShown);
+            QCOMPARE(line("Label65"), chance);
+        }
+        // The typing limit comes back once the player's edits fit it.
+        type("Text2", QStringLiteral("7"));
+        QCOMPARE(field("Text2")->maxLength(), 3);
+        QTest::keyClicks(field("Text2"), QStringLiteral("123"));
+        QCOMPARE(field("Text2")->text(), QStringLiteral("712"));
     }
 
     void pharmacistAndSmith()
@@ -227,6 +268,9 @@ private Q_SLOTS:
             clipboard(),
             QStringLiteral("Ресурсы: Железо, Медь, Углерод, Кремний, Свинец, Кожа в количестве 11 единиц"));
         QCOMPARE(line("Label104"), QStringLiteral("Эффект: улучшаемая характеристика увеличится на 7"));
+        // The button tells for a moment that it copied, then reads as before.
+        QCOMPARE(button("Command3")->text(), QStringLiteral("Скопировано"));
+        QTRY_COMPARE_WITH_TIMEOUT(button("Command3")->text(), QStringLiteral("Копировать"), 3000);
 
         // Before anything was calculated the button copies the empty line.
         m_page->CalculatorReset();
@@ -274,6 +318,37 @@ private Q_SLOTS:
         QCOMPARE(line("Label104"), QStringLiteral("Эффект: улучшаемая характеристика увеличится на 2"));
         QTRY_VERIFY(!guard);
         QVERIFY(!m_page->weaponStatWindow());
+    }
+
+    void aStatSumLongerThanItsFieldCounts()
+    {
+        type("Text2", QStringLiteral("16"));
+        click(button("Command1"));
+        QPointer<Form_Oryzie> window = m_page->weaponStatWindow();
+        auto *sum = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        QTest::keyClicks(sum, QStringLiteral("1e3"));
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
+        QCOMPARE(line("Label104"), QStringLiteral("Эффект: улучшаемая характеристика увеличится на 101"));
+        QTRY_VERIFY(!window);
+    }
+
+    // Esc and Ctrl+W close the stat window as its close box does: nothing is written.
+    void closeKeysCloseTheStatWindow_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeyCombination(Qt::CTRL | Qt::Key_W);
+    }
+    void closeKeysCloseTheStatWindow()
+    {
+        QFETCH(QKeyCombination, keys);
+        type("Text2", QStringLiteral("5"));
+        click(button("Command1"));
+        QPointer<Form_Oryzie> window = m_page->weaponStatWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClick(window, keys.key(), keys.keyboardModifiers());
+        QTRY_VERIFY(!window);
+        QCOMPARE(line("Label104"), QString());
     }
 
     void statWindowWithoutAPrefillWaitsForANumber()

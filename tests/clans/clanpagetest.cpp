@@ -115,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(shell.calls.front().target, url);
         QCOMPARE(shell.calls.front().window, m_page.get());
 
-        QTest::mouseClick(label, Qt::RightButton);
+        // The right button opens nothing; its menu copies the address instead.
+        QCOMPARE(copyAddressFromContextMenu(label), url);
         QCOMPARE(shell.calls.size(), 1);
 
         if (name.startsWith(QLatin1String("Image_"))) {

@@ -214,8 +214,8 @@ class Desktop:
 
     def _start_tray(self):
         tray = self.procs.start("trayer", ["trayer", "--edge", "bottom", "--align", "right", "--widthtype",
-                                           "request", "--height", "32", "--SetDockType", "true", "--transparent",
-                                           "false"], self.env)
+                                           "request", "--height", "32", "--SetDockType", "true", "--SetPartialStrut",
+                                           "true", "--transparent", "false"], self.env)
 
         def shown():
             check(tray.poll() is None, f"the tray host ended with status {tray.returncode}")
@@ -282,6 +282,17 @@ class Desktop:
         _, _, numbers = r.stdout.partition("=")
         values = [int(n) for n in numbers.replace(",", " ").split()]
         return tuple(values) if len(values) == 4 else (0, 0, 0, 0)
+
+    def work_area(self):
+        """The part of the screen that panels and docks leave free, as the window manager reports it."""
+        r = run(["xprop", "-root", "_NET_WORKAREA"], self.env, check_status=False)
+        _, _, numbers = r.stdout.partition("=")
+        values = [int(n) for n in numbers.replace(",", " ").split()]
+        return tuple(values[:4]) if len(values) >= 4 else (0, 0) + SCREEN
+
+    def window_class(self, window):
+        r = run(["xprop", "-id", str(window), "WM_CLASS"], self.env, check_status=False)
+        return r.stdout.partition("=")[2].strip()
 
     def window_centre(self, window):
         x, y, w, h = self.window_rect(window)

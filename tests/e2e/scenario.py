@@ -16,7 +16,7 @@ import subprocess
 import sys
 import time
 
-from harness import SCREEN, TWIPS_PER_PIXEL, Failure, check, main, step, wait_until
+from harness import SCREEN, TWIPS_PER_PIXEL, Failure, check, main, note, step, wait_until
 
 FIVE_SPACES = "     "
 GAME_SITE = "https://www.dremmar.example/"
@@ -96,23 +96,26 @@ def normal_and_centred(h, size):
 # The steps ---------------------------------------------------------------------------------------------------
 
 
-@step("the first start shows the main window centred and writes Up_Date, Version and Data_Version")
+@step("the first start shows the main window centred, frame included, and writes Up_Date, Version and Data_Version")
 def first_start(h):
     check(not os.path.exists(h.settings_file()), "the home is not empty")
     h.start()
-    x, _, w, height = h.tree.extents(h.main)
+    _, _, w, height = h.tree.extents(h.main)
     # 9180 twips of client area; the menu bar comes on top of the design's 10125.
     check(w == 612 and height > 675, f"the main window opens at {w} x {height}")
-    check(abs(x + w / 2 - SCREEN[0] / 2) <= 2, f"the main window opens at x = {x}, not centred")
+    # Centred once the window manager has framed it: the frame, title bar included, is centred on both axes.
+    try:
+        wait_until(lambda: normal_and_centred(h, (w, height)), "the framed window to be centred", timeout=5)
+    except Failure:
+        raise Failure(f"the main window lies at {h.tree.extents(h.main)}, framed {h.outer()}: not centred")
     with open(h.settings_file()) as f:
         settings = json.load(f)
     expected = {"Up_Date": datetime.date.today().isoformat(), "Version": "1,3", "Data_Version": "16"}
     check(settings == expected, f"settings after the first start: {settings}, expected {expected}")
 
 
-@step("a second start ends at once with status 0 and no window")
-def second_start(h):
-    h.ensure_running()
+def start_again(h):
+    """Starts the handbook a second time and waits for that start to end."""
     second = subprocess.Popen([h.program], env=h.env(), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL, start_new_session=True)
     h.procs.started.append(second)
@@ -125,17 +128,31 @@ def second_start(h):
     check(h.app.poll() is None, "the first handbook ended when a second one started")
 
 
-@step("the map page enlarges the window to the screen")
+@step("a second start ends at once with status 0 and no window")
+def second_start(h):
+    h.ensure_running()
+    start_again(h)
+
+
+@step("the map page enlarges the window to the screen's free area, the tray's panel left clear")
 def map_covers_screen(h):
     h.ensure_running()
     zone = ZoneMap(h)
     if zone.readout.name != "Координаты: -22; -22":
         raise Failure(f"before any pointer move the readout shows {zone.readout.name!r}")
-    screen = (0, 0) + SCREEN
+    area = h.desktop.work_area()
+    check(area[3] < SCREEN[1], f"the tray's panel leaves the work area {area}: it reserves no room")
     try:
-        wait_until(lambda: h.outer() == screen, "the main window to cover the screen", timeout=5)
+        wait_until(lambda: h.outer() == area, "the main window to cover the free area", timeout=5)
     except Failure:
-        raise Failure(f"on the map page the main window with its frame lies at {h.outer()}, not {screen}")
+        raise Failure(f"on the map page the main window with its frame lies at {h.outer()}, not {area}")
+
+
+@step("the main window's class names the program as its menu entry does")
+def window_class(h):
+    h.ensure_running()
+    check(h.desktop.window_class(h.window) == '"brelk", "Brelk"',
+          f"the main window's WM_CLASS is {h.desktop.window_class(h.window)}")
 
 
 @step("map cells, gap strips, cell edges and landmarks give their readouts, with the map scrolled", seconds=90)
@@ -191,6 +208,83 @@ def bath_house(h):
         h.hover(px + X // TWIPS_PER_PIXEL, py + Y // TWIPS_PER_PIXEL, info, text, f"bath house point ({X},{Y})")
     h.hover(*h.tree.centre(info), info, empty, "the information label")
     h.close_window(window, title)
+
+
+@step("a monster searched with Ctrl+F and its result taken: the cell centred, marked and read as by the pointer")
+def search_a_monster(h):
+    h.ensure_running()
+    zone = ZoneMap(h)
+    page = h.page("Карта Зоны")
+    find, at = h.tree.find, h.tree.at
+    # Ctrl+F from the page, the monster's name typed, Enter on the first result.
+    h.desktop.click(*h.tree.centre(zone.readout))
+    h.desktop.key("ctrl+f")
+    field = find(page, "the search field", at.ROLE_TEXT, "Поиск")
+    wait_until(lambda: field.getState().contains(at.STATE_FOCUSED), "the search field to take the keyboard")
+    # xdotool types letters outside the keyboard's layout by remapping a spare key, and a loaded machine has been
+    # seen to lose one; the field is read back and typed again once.
+    for attempt in (1, 2):
+        h.desktop.key("ctrl+a", "BackSpace")
+        h.desktop.type("мертвяк")
+        try:
+            wait_until(lambda: h.tree.text_of(field) == "мертвяк", "the typed name", timeout=3)
+            break
+        except Failure:
+            if attempt == 2:
+                raise Failure(f"the search field reads {h.tree.text_of(field)!r} after typing")
+            note(f"the search field read {h.tree.text_of(field)!r}; typing again")
+    find(page, "the count of results", at.ROLE_LABEL, "Найдено: 12")
+    results = find(page, "the results", name="Результаты поиска")
+    find(results, "the cemetery's result", name="Кладбище")
+    text = "Кладбище (-11,14)" + FIVE_SPACES + "Мертвяк [7]"
+    check(zone.readout.name != text, "test order: the readout already names the cemetery's cell")
+    # A screen reader is told the readout's new text.
+    announced = []
+
+    def on_name(event):
+        try:
+            if event.source.getRole() == at.ROLE_LABEL:
+                announced.append(event.source.name)
+        except Exception as error:  # the library would only print it
+            announced.append(repr(error))
+    kind = "object:property-change:accessible-name"
+    at.Registry.registerEventListener(on_name, kind)
+    try:
+        h.desktop.key("Return")
+        try:
+            wait_until(lambda: zone.readout.name == text, "the readout", timeout=5)
+        except Failure:
+            raise Failure(f"after Enter the readout shows {zone.readout.name!r}, expected {text!r}")
+
+        def heard():
+            context = h.tree.glib.MainContext.default()
+            while context.iteration(False):
+                pass
+            return text in announced
+        try:
+            wait_until(heard, "the readout's announcement", timeout=5)
+        except Failure:
+            raise Failure(f"no name change announced the readout; heard {announced[-5:]!r}")
+    finally:
+        at.Registry.deregisterEventListener(on_name, kind)
+
+    # The mark is outlined around the cell (-11,14), which lies in the viewport.
+    mark = find(page, "the mark", name="Отмечена клетка (-11,14)")
+    px, py, _, _ = h.tree.extents(zone.picture)
+    cx, cy = px + (13 * 32 + 16), py + (37 * 32 + 16)  # grid column 13, row 37: the cell's centre pixel
+    mx, my, mw, mh = h.tree.extents(mark)
+    check(mx < cx - 14 and cx + 14 < mx + mw and my < cy - 14 and cy + 14 < my + mh,
+          f"the mark lies at {(mx, my, mw, mh)}, not around the cell's centre {(cx, cy)}")
+    vx, vy, vw, vh = h.tree.extents(zone.viewport)
+    check(vx <= cx < vx + vw and vy <= cy < vy + vh, f"the cell's centre {(cx, cy)} is out of the viewport")
+    check(zone.picture.getState().contains(at.STATE_FOCUSED), "the map did not take the keyboard")
+
+    # The pointer at the cell's centre reads the very same text; Esc takes the mark away.
+    h.desktop.move(cx, cy)
+    time.sleep(0.3)
+    check(zone.readout.name == text, f"the pointer at the cell's centre reads {zone.readout.name!r}")
+    h.desktop.key("Escape")
+    wait_until(lambda: not h.tree.find_all(page, name="Отмечена клетка (-11,14)"), "the mark to go")
 
 
 @step("leaving the map restores the window's size, centred")
@@ -294,6 +388,17 @@ def tray_icon(h):
     wait_until(lambda: h.tree.showing(h.main) and h.desktop.viewable(h.window),
                "the window to come back from the tray")
     wait_until(lambda: not h.desktop.tray_windows(h.app.pid), "the tray icon to go")
+
+
+@step("starting the handbook again while it sits in the tray brings the running one back, active")
+def second_start_from_tray(h):
+    h.ensure_running()
+    minimise(h)
+    start_again(h)
+    wait_until(lambda: h.tree.showing(h.main) and h.desktop.viewable(h.window),
+               "a second start to bring the window back from the tray")
+    wait_until(lambda: not h.desktop.tray_windows(h.app.pid), "the tray icon to go")
+    wait_until(lambda: h.desktop.active_window() == h.window, "the window brought back to be active")
 
 
 @step("Выход in the tray menu ends the handbook with status 0")

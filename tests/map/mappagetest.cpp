@@ -1,7 +1,10 @@
 #include "map/mappage.h"
 
+#include "app/windowlayout.h"
 #include "atlas/locationwindow.h"
+#include "platform/settingsstore.h"
 #include "platform/twips.h"
+#include "support/gui.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
 
@@ -9,6 +12,7 @@
 #include <QFrame>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QToolTip>
@@ -40,12 +44,7 @@ class MapPageTest : public QObject
         QApplication::sendEvent(picture(), &e);
     }
 
-    // A double-click as the pointer makes it: Qt Test's widget double-click leaves the button down.
-    static void doubleClick(QWidget *w, QPoint pos)
-    {
-        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, pos);
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, pos);
-    }
+    static void doubleClick(QWidget *w, QPoint pos) { Gui::doubleClick(w, pos); }
 
 private Q_SLOTS:
     void init()
@@ -141,6 +140,78 @@ private Q_SLOTS:
         QCOMPARE(control<QScrollBar>("VScroll2")->value(), 3250);
     }
 
+    // Screens whose map viewport is smaller than the designed reach assumes: the bars reach exactly the map's far
+    // edges, so the last column and row can be brought under the pointer. A large screen keeps the designed maxima.
+    void everyCellInReach_data()
+    {
+        QTest::addColumn<QSize>("window"); // the main window's outer size in the map layout, pixels
+        QTest::addColumn<int>("hMax");
+        QTest::addColumn<int>("vMax");
+        QTest::newRow("1366 x 768, 30-pixel panel") << QSize(1366, 738) << 10440 << 24555;
+        QTest::newRow("1280 x 720") << QSize(1280, 720) << 10470 << 24825;
+        QTest::newRow("1024 x 600") << QSize(1024, 600) << 14310 << 26625;
+        QTest::newRow("1920 x 1080") << QSize(1920, 1080) << 10440 << 20250;
+    }
+    void everyCellInReach()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, hMax);
+        QFETCH(int, vMax);
+        const WindowLayout::MapLayout l = WindowLayout::mapLayout(int(Twips::fromPixels(window.width())),
+                                                                  int(Twips::fromPixels(window.height())));
+        m_page->resize(Twips::size(l.tabWidth, l.tabHeight));
+        m_page->applyLayout(l.frameWidth, l.frameHeight, l.vscrollLeft, l.hscrollTop);
+        auto *h = control<QScrollBar>("HScroll1");
+        auto *v = control<QScrollBar>("VScroll2");
+        QCOMPARE(h->maximum(), hMax);
+        QCOMPARE(v->maximum(), vMax);
+        h->setValue(h->maximum());
+        v->setValue(v->maximum());
+
+        // The map's last pixel lies in the viewport, and pointing at it names the last cell.
+        const QPoint corner(picture()->width() - 1, picture()->height() - 1);
+        QVERIFY(control("Frame5_ForRictureMap")->rect().contains(picture()->mapToParent(corner)));
+        send(QEvent::MouseMove, corner, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(readout(), QStringLiteral("Зона (36,46)     "));
+
+        // A left-button drag far past the edge pans to the maximum in force.
+        send(QEvent::MouseMove, corner + QPoint(2000, 2000), Qt::NoButton, Qt::LeftButton);
+        QCOMPARE(h->value(), hMax);
+        QCOMPARE(v->value(), vMax);
+    }
+
+    // The map scrolls under a pointer resting over it: the readout names the cell now under the pointer.
+    void readoutFollowsAScrollUnderTheRestingPointer_data()
+    {
+        QTest::addColumn<QString>("scroll");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("wheel") << "wheel" << QStringLiteral("Зона (-21,-19)     ");
+        QTest::newRow("shift+wheel") << "shift+wheel" << QStringLiteral("Зона (-20,-20)     ");
+        QTest::newRow("bar") << "bar" << QStringLiteral("Зона (-21,-19)     ");
+        QTest::newRow("pointer gone") << "leave" << QStringLiteral("Зона (-21,-20)     ");
+    }
+    void readoutFollowsAScrollUnderTheRestingPointer()
+    {
+        QFETCH(QString, scroll);
+        QFETCH(QString, expected);
+        const QPoint rest(100, 100);
+        send(QEvent::MouseMove, rest, Qt::NoButton, Qt::NoButton);
+        QCOMPARE(readout(), QStringLiteral("Зона (-21,-20)     "));
+        if (scroll == QLatin1String("bar") || scroll == QLatin1String("leave")) {
+            if (scroll == QLatin1String("leave")) {
+                QEvent leave(QEvent::Leave);
+                QApplication::sendEvent(picture(), &leave);
+            }
+            control<QScrollBar>("VScroll2")->setValue(751);
+        } else {
+            const bool sideways = scroll == QLatin1String("shift+wheel");
+            QWheelEvent wheel(rest, picture()->mapToGlobal(rest), QPoint(), QPoint(0, -120), Qt::NoButton,
+                              sideways ? Qt::ShiftModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(picture(), &wheel);
+        }
+        QCOMPARE(readout(), expected);
+    }
+
     void townTooltip()
     {
         bringIntoView(11600, 11100);
@@ -180,6 +251,95 @@ private Q_SLOTS:
         QVERIFY(bana->isVisible());
         QCOMPARE(m_page->findChildren<LocationWindow *>().size(), 1);
         QVERIFY(spy.shown.isEmpty());
+    }
+
+    // The bath house's window: a tool window of the map's window, beside the house, clear of the house and of
+    // the readout line, inside the screen's free area.
+    LocationWindow *openBathHouse()
+    {
+        bringIntoView(8160, 10560);
+        doubleClick(picture(), at(8200, 10600));
+        return m_page->locationWindows().existing(QStringLiteral("Form_Bana"));
+    }
+    QRect onScreen(QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); }
+    QRect bathHouseOnScreen()
+    {
+        return QRect(picture()->mapToGlobal(at(8160, 10560)), Twips::size(480, 480));
+    }
+
+    void placeWindowOpensBesideItsLandmark()
+    {
+        LocationWindow *bana = openBathHouse();
+        QVERIFY(bana && bana->isVisible());
+        QCOMPARE(bana->windowType(), Qt::Tool);
+        QCOMPARE(bana->parentWidget(), m_page.get());
+        const QRect frame = bana->frameGeometry();
+        QVERIFY(bana->screen()->availableGeometry().contains(frame));
+        QVERIFY(!frame.intersects(bathHouseOnScreen()));
+        QVERIFY(!frame.intersects(onScreen(control("Label_Koord"))));
+    }
+
+    // The window manager minimises a tool window with its owner; when the owner comes back (out of the tray),
+    // so does the window.
+    void placeWindowComesBackWithTheMainWindow()
+    {
+        LocationWindow *bana = openBathHouse();
+        m_page->hide();
+        bana->setWindowState(Qt::WindowMinimized);
+        m_page->show();
+        QTRY_VERIFY(!bana->isMinimized());
+        QVERIFY(bana->isVisible());
+    }
+
+    void closeKeysClosePlaceWindows_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("Esc") << QKeyCombination(Qt::Key_Escape);
+        QTest::newRow("Ctrl+W") << QKeyCombination(Qt::CTRL | Qt::Key_W);
+    }
+    void closeKeysClosePlaceWindows()
+    {
+        QFETCH(QKeyCombination, keys);
+        LocationWindow *bana = openBathHouse();
+        // The test platform does not give a tool window the focus as a window manager does.
+        QApplication::setActiveWindow(bana);
+        QCOMPARE(QApplication::activeWindow(), bana);
+        QTest::keyClick(bana, keys.key(), keys.keyboardModifiers());
+        QVERIFY(!bana->isVisible());
+    }
+
+    // Where the player leaves a window is where it opens again, in this run and the next; a stored position
+    // that is no position or lies off the screen never strands the window.
+    void placeWindowReopensWhereItWasLeft()
+    {
+        TempEnvironment tmp;
+        Settings::CreateSettingsKey(tmp.env.settingsRoot, Settings::kKeyPath);
+        m_page->locationWindows().setSettingsRoot(tmp.env.settingsRoot);
+        LocationWindow *bana = openBathHouse();
+        const QPoint beside = bana->pos();
+        bana->close();
+        QCOMPARE(openBathHouse()->pos(), beside);
+        bana->move(beside + QPoint(40, 30));
+        bana->close();
+        QCOMPARE(openBathHouse()->pos(), beside + QPoint(40, 30));
+
+        // The next run.
+        const auto nextRun = [&](const QString &stored) {
+            if (!stored.isNull())
+                Settings::WriteSetting(tmp.env.settingsRoot, Settings::kKeyPath,
+                                       QStringLiteral("Form_Bana_Pos"), stored, Settings::TypeString);
+            m_page = std::make_unique<MapPage>();
+            m_page->resize(Twips::size(8895, 9855));
+            m_page->locationWindows().setSettingsRoot(tmp.env.settingsRoot);
+            m_page->show();
+            return openBathHouse()->frameGeometry();
+        };
+        QCOMPARE(nextRun(QString()).topLeft(), beside + QPoint(40, 30));
+        QCOMPARE(nextRun(QStringLiteral("abc")).topLeft(), beside);
+        const QRect area = m_page->screen()->availableGeometry();
+        const QRect stranded = nextRun(QStringLiteral("99999,-500"));
+        QVERIFY(area.contains(stranded));
+        QCOMPARE(stranded.topRight(), area.topRight());
     }
 
     // Double-clicking every landmark: places without data open nothing, boxes show, nothing breaks.

@@ -1,8 +1,13 @@
 #include "platform/settingsstore.h"
 
+#include "support/seams.h"
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,8 +27,22 @@ class SettingsStoreTest : public QObject
         f.write(bytes);
     }
 
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList keyDirEntries() const
+    {
+        return QDir(QFileInfo(file()).path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    }
+
 private Q_SLOTS:
-    void init() { QFile::remove(file()); }
+    void init()
+    {
+        for (const QString &name : keyDirEntries())
+            QFile::remove(QFileInfo(file()).dir().filePath(name));
+    }
 
     void keyLivesInTheUsersConfigDirectory()
     {
@@ -134,6 +153,72 @@ private Q_SLOTS:
         WriteSetting(root(), kKeyPath, kVersion, QStringLiteral("1,3"), TypeString);
         QCOMPARE(ReadSetting(root(), kKeyPath, kUpDate).toString(), QStringLiteral("2026-12-12"));
         QCOMPARE(ReadSetting(root(), kKeyPath, kVersion).toString(), QStringLiteral("1,3"));
+    }
+
+    // A disk that fills up while the store writes leaves the file as it was, whole, and no half-written copy.
+    void aFailedWriteKeepsTheFileAsItWas()
+    {
+        CreateSettingsKey(root(), kKeyPath);
+        WriteSetting(root(), kKeyPath, kUpDate, QStringLiteral("2026-12-01"), TypeString);
+        WriteSetting(root(), kKeyPath, kVersion, QStringLiteral("1,4"), TypeString);
+        const QByteArray before = readFile(file());
+        QVERIFY(before.contains("1,4"));
+        qint32 status = StatusSuccess;
+        {
+            DiskFullAfter full(16);
+            status = WriteValue(Key(root(), kKeyPath), kUpDate, TypeString, QStringLiteral("2026-12-13"));
+        }
+        QVERIFY(status != StatusSuccess);
+        QCOMPARE(readFile(file()), before);
+        QCOMPARE(keyDirEntries(), QStringList(QStringLiteral("Brelk.json")));
+    }
+
+    // Settings grow (other values may join the three); a valid file is read whatever its plausible size.
+    void aLargeValidFileIsReadAndKept()
+    {
+        CreateSettingsKey(root(), kKeyPath);
+        QJsonObject values;
+        values.insert(kVersion, QStringLiteral("1,4"));
+        values.insert(QStringLiteral("Notes"), QString(3 << 20, QLatin1Char('x')));
+        writeFile(QJsonDocument(values).toJson());
+        QCOMPARE(ReadSetting(root(), kKeyPath, kVersion), QVariant(QStringLiteral("1,4")));
+        WriteSetting(root(), kKeyPath, kUpDate, QStringLiteral("2026-12-13"), TypeString);
+        QCOMPARE(ReadSetting(root(), kKeyPath, kVersion), QVariant(QStringLiteral("1,4")));
+        QCOMPARE(ReadSetting(root(), kKeyPath, QStringLiteral("Notes")).toString().size(), 3 << 20);
+        QCOMPARE(keyDirEntries(), QStringList(QStringLiteral("Brelk.json")));
+    }
+
+    // A file the store cannot read is never overwritten: it is kept aside before new values are written, and a
+    // file kept aside earlier is not overwritten by a later one.
+    void anUnreadableFileIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("keptAside");
+        QTest::newRow("corrupted") << QByteArray("{\"Version\": \"1,") << true;
+        QTest::newRow("binary") << QByteArray("\x00\xff\xfe garbage", 12) << true;
+        QTest::newRow("not an object") << QByteArray(R"(["Version"])") << true;
+        QTest::newRow("empty: nothing to keep") << QByteArray() << false;
+    }
+    void anUnreadableFileIsKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, keptAside);
+        const QString aside = file() + QStringLiteral(".unreadable");
+        CreateSettingsKey(root(), kKeyPath);
+        writeFile(content);
+        WriteSetting(root(), kKeyPath, kVersion, QStringLiteral("1,3"), TypeString);
+        QCOMPARE(ReadSetting(root(), kKeyPath, kVersion), QVariant(QStringLiteral("1,3")));
+        QCOMPARE(QFile::exists(aside), keptAside);
+        if (!keptAside)
+            return;
+        QCOMPARE(readFile(aside), content);
+
+        writeFile("second damage");
+        WriteSetting(root(), kKeyPath, kVersion, QStringLiteral("1,4"), TypeString);
+        QCOMPARE(ReadSetting(root(), kKeyPath, kVersion), QVariant(QStringLiteral("1,4")));
+        QCOMPARE(readFile(aside), content);
+        QCOMPARE(keyDirEntries().size(), 3);
+        QVERIFY(keyDirEntries().filter(QStringLiteral("unreadable")).size() == 2);
     }
 
     void aKeyThatCannotBeCreatedLeavesEverythingQuiet()

@@ -2,23 +2,36 @@
 
 #include "support/testregistry.h"
 
+#include <QDir>
 #include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QSignalSpy>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 class SingleInstanceTest : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The second start asks the first to show itself and ends; once the first has ended, the next one runs.
     void theSecondFindsTheFirstUntilItEnds()
     {
         QTemporaryDir dir;
         {
             SingleInstance first(dir.path());
             QVERIFY(!first.anotherIsRunning());
+            QSignalSpy asked(&first, &SingleInstance::showRequested);
             SingleInstance second(dir.path());
             QVERIFY(second.anotherIsRunning());
+            QCOMPARE(asked.count(), 1);
+            SingleInstance third(dir.path());
+            QVERIFY(third.anotherIsRunning());
+            QCOMPARE(asked.count(), 2);
         }
         SingleInstance later(dir.path());
         QVERIFY(!later.anotherIsRunning());
@@ -37,6 +50,90 @@ private Q_SLOTS:
         lock.close();
         SingleInstance next(dir.path());
         QVERIFY(!next.anotherIsRunning());
+    }
+
+    // Whatever stands under the lock's name, a lock no live handbook holds never keeps the program from starting.
+    void aLockNoHandbookHoldsDoesNotBlock_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty file") << QByteArray() << "file";
+        QTest::newRow("garbage") << QByteArray("\xff\xfe\x00 not a lock", 14) << "file";
+        QTest::newRow("another host's lock, a live process id")
+            << QByteArray::number(qint64(::getpid())) + "\nBrelk.exe\nelsewhere.example\n"
+            << "file";
+        QTest::newRow("this host's lock, a live process id that is no handbook")
+            << QByteArray::number(qint64(::getppid())) + "\nBrelk.exe\n" +
+                   QSysInfo::machineHostName().toUtf8() + "\n"
+            << "file";
+        QTest::newRow("empty directory") << QByteArray() << "directory";
+        QTest::newRow("directory with files") << QByteArray() << "full directory";
+        QTest::newRow("link to nowhere") << QByteArray() << "link";
+    }
+    void aLockNoHandbookHoldsDoesNotBlock()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, kind);
+        QTemporaryDir dir;
+        const QString lockPath = dir.filePath(QStringLiteral("Brelk.lock"));
+        const QString linkTarget = dir.filePath(QStringLiteral("elsewhere"));
+        if (kind == QLatin1String("file")) {
+            QFile lock(lockPath);
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.write(content);
+        } else if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(linkTarget, lockPath));
+        } else {
+            QVERIFY(QDir().mkpath(lockPath));
+            if (kind == QLatin1String("full directory"))
+                QVERIFY(QDir().mkpath(lockPath + QStringLiteral("/inside")));
+        }
+        {
+            SingleInstance next(dir.path());
+            QVERIFY(!next.anotherIsRunning());
+            // And it is the live handbook from now on.
+            SingleInstance after(dir.path());
+            QVERIFY(after.anotherIsRunning());
+        }
+        // Nothing is made through a link.
+        QVERIFY(!QFileInfo::exists(linkTarget));
+    }
+
+    // A socket of another user that answers as a handbook would is not trusted: the start goes on.
+    void anotherUsersAnswerIsNotTrusted()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only the superuser can give the socket to another user");
+        QTemporaryDir dir;
+        const QByteArray lockPath = QFile::encodeName(dir.filePath(QStringLiteral("Brelk.lock")));
+        const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QLocalServer impostor;
+        QVERIFY(impostor.listen(dir.filePath(QStringLiteral("Brelk.socket"))));
+        connect(&impostor, &QLocalServer::newConnection, &impostor, [&impostor] {
+            QLocalSocket *client = impostor.nextPendingConnection();
+            client->write("shown\n");
+            client->flush();
+        });
+        QVERIFY(::chown(QFile::encodeName(dir.filePath(QStringLiteral("Brelk.socket"))).constData(), 65534,
+                        65534) == 0);
+        SingleInstance next(dir.path());
+        QVERIFY(!next.anotherIsRunning());
+        ::close(fd);
+    }
+
+    // A lock held by a process that does not answer as a handbook is no live handbook either.
+    void aHeldLockNobodyAnswersForDoesNotBlock()
+    {
+        QTemporaryDir dir;
+        const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("Brelk.lock")));
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        SingleInstance next(dir.path());
+        QVERIFY(!next.anotherIsRunning());
+        ::close(fd);
     }
 };
 

@@ -1,6 +1,13 @@
 #include "support/seams.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
+#include <QMenu>
+#include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 MessageBoxSpy::MessageBoxSpy()
 {
@@ -43,4 +50,45 @@ TempEnvironment::TempEnvironment()
     env.lockDir = m_dir.filePath(QStringLiteral("run"));
     env.programDir = m_dir.filePath(QStringLiteral("program"));
     env.programPath = env.programDir + QStringLiteral("/Brelk.exe");
+}
+
+QString copyAddressFromContextMenu(QWidget *label)
+{
+    QGuiApplication::clipboard()->clear();
+    QTest::mouseClick(label, Qt::RightButton);
+    // Qt Test's clicks go straight to the widget, past the window that turns a right click into a menu request.
+    const QPoint centre = label->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Mouse, centre, label->mapToGlobal(centre));
+    QApplication::sendEvent(label, &request);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu)
+        return QStringLiteral("no context menu");
+    const QList<QAction *> actions = menu->actions();
+    if (actions.size() != 1 || actions.front()->text() != QStringLiteral("Копировать адрес")) {
+        menu->close();
+        return QStringLiteral("not the copy menu");
+    }
+    actions.front()->trigger();
+    menu->close();
+    return QGuiApplication::clipboard()->text();
+}
+
+DiskFullAfter::DiskFullAfter(qint64 bytes)
+{
+    // The kernel signals a write past the limit with SIGXFSZ, which ends the process unless it is ignored.
+    m_signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    m_softLimit = limit.rlim_cur;
+    limit.rlim_cur = rlim_t(bytes);
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+DiskFullAfter::~DiskFullAfter()
+{
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = rlim_t(m_softLimit);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, m_signal);
 }

@@ -31,6 +31,10 @@ public:
     QStringList targets() const;
 };
 
+// Right-clicks a link label, asks it for its menu and chooses "Копировать адрес" in the menu that opens; returns what the clipboard
+// then holds, or a note of what went wrong.
+QString copyAddressFromContextMenu(QWidget *label);
+
 // A program directory, settings root and lock directory of its own, removed with it.
 class TempEnvironment
 {
@@ -41,4 +45,20 @@ public:
 
 private:
     QTemporaryDir m_dir;
+};
+
+// A disk that fills up: while it lives, no file this process writes may grow past `bytes`, and a write that
+// would is refused by the kernel (EFBIG), as a full disk refuses one with ENOSPC. Pipes and sockets are not
+// limited, so the test log keeps flowing.
+class DiskFullAfter
+{
+public:
+    explicit DiskFullAfter(qint64 bytes);
+    ~DiskFullAfter();
+    DiskFullAfter(const DiskFullAfter &) = delete;
+    DiskFullAfter &operator=(const DiskFullAfter &) = delete;
+
+private:
+    quint64 m_softLimit;
+    void (*m_signal)(int);
 };

@@ -23,15 +23,15 @@ TestRegistry::Registrar::Registrar(const char *name, Factory factory)
     classes().emplace_back(name, std::move(factory));
 }
 
-// The headless platform's one 800 × 600 screen is smaller than the main window's design. The tests run on a
-// full-HD screen as most players have, with a small second screen beside it for the windows that must fit one.
+// The headless platform's screen (800 × 800, no panels) holds every window of the program at its design size. A
+// second, smaller screen beside it (800 × 600, a laptop at 200 %) is for the windows that must fit one.
 static void useTestScreens(QTemporaryFile &config)
 {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open())
         return;
     config.write(R"({"screens": [
-        {"name": "wide", "x": 0, "y": 0, "width": 1920, "height": 1080, "logicalDpi": 96, "dpr": 1},
-        {"name": "small", "x": 1920, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1}]})");
+        {"name": "OffscreenScreen", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96, "dpr": 1},
+        {"name": "small", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1}]})");
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
 }

@@ -1,6 +1,8 @@
 #include "httpfixture.h"
 
+#include <QPointer>
 #include <QTcpSocket>
+#include <QTimer>
 
 HttpFixture::HttpFixture()
 {
@@ -75,6 +77,20 @@ void HttpFixture::respond(QTcpSocket *socket, const QString &path)
     }
     head += "Content-Length: " + QByteArray::number(route.body.size()) + "\r\nConnection: close\r\n\r\n";
     socket->write(head);
+    if (route.behaviour == Trickle) {
+        auto *timer = new QTimer(socket);
+        auto sent = std::make_shared<qsizetype>(0);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, sent, body = route.body] {
+            if (*sent >= body.size()) {
+                timer->stop();
+                socket->disconnectFromHost();
+                return;
+            }
+            socket->write(body.mid((*sent)++, 1));
+        });
+        timer->start(100);
+        return;
+    }
     socket->write(route.behaviour == CloseMidBody ? route.body.left(route.body.size() / 2) : route.body);
     socket->disconnectFromHost();
 }

@@ -19,6 +19,7 @@ public:
         CloseMidBody, // announces the whole body, sends half of it and closes the connection
         Stall,        // accepts the request and never answers
         Redirect,     // 302 to the route's location
+        Trickle,      // announces the whole body and sends it one byte every 100 ms
     };
     struct Route
     {

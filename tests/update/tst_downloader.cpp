@@ -6,8 +6,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+
+namespace {
+Downloader::Options quick(qint64 limit)
+{
+    Downloader::Options o;
+    o.silenceMs = 300;
+    o.deadlineMs = 3000;
+    o.rateWindowMs = 1000;
+    o.minBytesPerSecond = 100;
+    o.maxBytes = limit;
+    return o;
+}
+} // namespace
 
 // One transfer from the local test server: the file appears whole or not at all.
 class TestDownloader : public QObject
@@ -28,6 +42,9 @@ private Q_SLOTS:
                                          << qint64(-1) << int(Downloader::NetworkError);
         QTest::newRow("stall past the timeout")
             << HttpFixture::Route{200, body, HttpFixture::Stall} << qint64(-1) << int(Downloader::Timeout);
+        // Never silent for long, but far too slow: the rate and the deadline end it.
+        QTest::newRow("a byte now and then")
+            << HttpFixture::Route{200, body, HttpFixture::Trickle} << qint64(-1) << int(Downloader::Timeout);
         QTest::newRow("empty body") << HttpFixture::Route{200, QByteArray()} << qint64(-1)
                                     << int(Downloader::Empty);
         QTest::newRow("past the size limit")
@@ -50,27 +67,66 @@ private Q_SLOTS:
         server.serve(QStringLiteral("/moved/file"), body);
         TempEnvironment t;
         const QString target = t.path(QStringLiteral("program/Update.temp"));
-        QWidget window;
-        bool disabledMeanwhile = false;
-        server.onRequest = [&](const QString &) { disabledMeanwhile = !window.isEnabled(); };
 
-        QElapsedTimer clock;
-        clock.start();
-        const Downloader::Status result =
-            Downloader::fetch(&window, server.url(QStringLiteral("/file")), target, {300, limit});
-        QCOMPARE(int(result), status);
-        QVERIFY(clock.elapsed() < 5000);
-        QVERIFY(disabledMeanwhile);
-        QVERIFY(window.isEnabled());
-        const QStringList left = QDir(t.env.programDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
-        if (status == Downloader::Ok) {
-            QFile f(target);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), body);
-            QCOMPARE(left, QStringList(QStringLiteral("Update.temp")));
-        } else {
-            QCOMPARE(left, QStringList());
+        for (const bool toFile : {true, false}) {
+            server.requests.clear();
+            QElapsedTimer clock;
+            clock.start();
+            const Downloader::Options options = quick(limit);
+            const QUrl url = server.url(QStringLiteral("/file"));
+            const auto owned = toFile ? std::make_unique<Downloader::Transfer>(url, target, options)
+                                      : std::make_unique<Downloader::Transfer>(url, options);
+            Downloader::Transfer &transfer = *owned;
+            QSignalSpy finished(&transfer, &Downloader::Transfer::finished);
+            transfer.start();
+            QVERIFY(finished.isEmpty()); // heard from the event loop, never from inside start()
+            QVERIFY(finished.wait(5000));
+            QCOMPARE(finished.size(), 1);
+            QCOMPARE(finished[0][0].value<Downloader::Status>(), Downloader::Status(status));
+            QVERIFY(clock.elapsed() < 5000);
+            const QStringList left =
+                QDir(t.env.programDir).entryList(QDir::Files | QDir::Hidden | QDir::System);
+            if (status == Downloader::Ok) {
+                QCOMPARE(transfer.data(), toFile ? QByteArray() : body);
+                if (toFile) {
+                    QFile f(target);
+                    QVERIFY(f.open(QIODevice::ReadOnly));
+                    QCOMPARE(f.readAll(), body);
+                    QCOMPARE(left, QStringList(QStringLiteral("Update.temp")));
+                    QFile::remove(target);
+                }
+            } else {
+                QVERIFY(transfer.data().isEmpty());
+                QCOMPARE(left, QStringList());
+            }
         }
+    }
+
+    // Cancelling ends the transfer at once and leaves no file; deleting a running transfer does the same.
+    void cancel()
+    {
+        HttpFixture server;
+        server.serve(QStringLiteral("/file"), {200, QByteArray(100000, 'x'), HttpFixture::Trickle});
+        TempEnvironment t;
+        const QString target = t.path(QStringLiteral("program/program.exe"));
+        auto *transfer = new Downloader::Transfer(server.url(QStringLiteral("/file")), target, quick(-1));
+        QSignalSpy progress(transfer, &Downloader::Transfer::progress);
+        QSignalSpy finished(transfer, &Downloader::Transfer::finished);
+        transfer->start();
+        QVERIFY(progress.wait(2000));
+        QCOMPARE(progress.last()[1].toLongLong(), qint64(100000)); // the total, as announced
+        transfer->cancel();
+        QVERIFY(!transfer->isRunning());
+        QVERIFY(finished.wait(1000));
+        QCOMPARE(finished[0][0].value<Downloader::Status>(), Downloader::Cancelled);
+        QCOMPARE(QDir(t.env.programDir).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
+        delete transfer;
+
+        transfer = new Downloader::Transfer(server.url(QStringLiteral("/file")), target, quick(-1));
+        transfer->start();
+        QTest::qWait(300);
+        delete transfer;
+        QCOMPARE(QDir(t.env.programDir).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
 
     // A failed transfer leaves a file that was there before as it was.
@@ -84,8 +140,11 @@ private Q_SLOTS:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("old readme");
         f.close();
-        QCOMPARE(Downloader::fetch(nullptr, server.url(QStringLiteral("/Readme.txt")), target, {300, -1}),
-                 Downloader::NetworkError);
+        Downloader::Transfer transfer(server.url(QStringLiteral("/Readme.txt")), target, quick(-1));
+        QSignalSpy finished(&transfer, &Downloader::Transfer::finished);
+        transfer.start();
+        QVERIFY(finished.wait(5000));
+        QCOMPARE(finished[0][0].value<Downloader::Status>(), Downloader::NetworkError);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("old readme"));
     }

@@ -78,8 +78,11 @@ private Q_SLOTS:
         QCOMPARE(Versions::versionForDisplay(1.3f), QStringLiteral("1.3"));
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
         QCOMPARE(Versions::versionForDisplay(1.3f), QStringLiteral("1,3"));
-        for (float v : {1.3f, 1.25f, 10.1f, 0.7f})
-            QCOMPARE(Versions::readVersion(Versions::versionText(v)), v);
+        for (const char *text : {"1.3", "1.25", "10.1", "0.7", "999.999", "12.125", "0.001"}) {
+            const std::optional<float> v = Versions::parseVersion(QString::fromLatin1(text));
+            QVERIFY(v);
+            QCOMPARE(Versions::readVersion(Versions::versionText(*v)), *v);
+        }
     }
 
     void parse_data()
@@ -123,11 +126,10 @@ private Q_SLOTS:
         QTest::newRow("both notices, text after the twelfth ignored")
             << QByteArray("h,1.4,17,h,2100,КБ,h,окна,бункер,h,1,1\r\nлишнее") << true << notices;
         Manifest rounded = m;
-        rounded.ServerDataVersion = 18;
         rounded.size = 2100;
         rounded.programChanges = QStringLiteral("окна");
         QTest::newRow("whole numbers round half to even")
-            << QByteArray("h,1.4,17.5,h,2100.5,КБ,h,окна,бункер,h,0,0") << true << rounded;
+            << QByteArray("h,1.4,17,h,2100.5,КБ,h,окна,бункер,h,0,0") << true << rounded;
         const QByteArray cp1251 =
             QStringEncoder("windows-1251").encode(QStringLiteral("h,1.4,17,h,2100,КБ,h,окна,бункер,h,0,0"));
         Manifest cyrillic = m;
@@ -150,6 +152,16 @@ private Q_SLOTS:
         QTest::newRow("size past 16 bits") << QByteArray("h,1.4,17,h,40000,КБ,h,a,b,h,0,0") << false << none;
         QTest::newRow("version past single precision")
             << QByteArray("h,1e39,17,h,2100,КБ,h,a,b,h,0,0") << false << none;
+        // One rule for every version: digits, one separator, digits; nothing the stored form cannot give back.
+        QTest::newRow("version in exponent form")
+            << QByteArray("h,1e7,17,h,2100,КБ,h,a,b,h,0,0") << false << none;
+        QTest::newRow("version of eight digits")
+            << QByteArray("h,12345678,17,h,2100,КБ,h,a,b,h,0,0") << false << none;
+        QTest::newRow("version with four decimals")
+            << QByteArray("h,1.4001,17,h,2100,КБ,h,a,b,h,0,0") << false << none;
+        QTest::newRow("negative version") << QByteArray("h,-1.4,17,h,2100,КБ,h,a,b,h,0,0") << false << none;
+        QTest::newRow("data version with a fraction")
+            << QByteArray("h,1.4,17.5,h,2100,КБ,h,a,b,h,0,0") << false << none;
         QTest::newRow("huge digits") << QByteArray("h,1.4,17,h," + QByteArray(400, '9') + ",КБ,h,a,b,h,0,0")
                                      << false << none;
         QTest::newRow("binary") << QByteArray("\x7f"
@@ -170,6 +182,8 @@ private Q_SLOTS:
         if (!m)
             return;
         QCOMPARE(m->ServerVersion, expected.ServerVersion);
+        // Whatever the manifest holds is written and read back as the same version.
+        QCOMPARE(Versions::readVersion(Versions::versionText(m->ServerVersion)), m->ServerVersion);
         QCOMPARE(m->ServerDataVersion, expected.ServerDataVersion);
         QCOMPARE(m->size, expected.size);
         QCOMPARE(m->unit, expected.unit);

@@ -1,10 +1,12 @@
 #include "support/seams.h"
 #include "support/testregistry.h"
 #include "update/programfile.h"
+#include "update/updateservice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <QWidget>
 #include <elf.h>
 #include <unistd.h>
 
@@ -127,6 +129,139 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Brelk1.exe"))));
         QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden | QDir::System),
                  QStringList(QStringLiteral("Старый.exe")));
+    }
+
+    // A swap cut short at any point (the process killed, the machine switched off) leaves a runnable program
+    // under a name the player starts: with the running file named Brelk.exe, a Brelk.exe at every instant. The
+    // next start's reminder then clears what the swap left behind.
+    void swapStoppedAtAnyPoint_data()
+    {
+        QTest::addColumn<QString>("running");
+        QTest::addColumn<int>("step");
+        for (const QString &running : {QStringLiteral("Brelk.exe"), QStringLiteral("Старый.exe")}) {
+            for (int step = ProgramFile::StepPrepared; step <= ProgramFile::StepRunningNameFreed; ++step)
+                QTest::addRow("%s, after step %d", qPrintable(running), step) << running << step;
+        }
+    }
+    void swapStoppedAtAnyPoint()
+    {
+        QFETCH(QString, running);
+        QFETCH(int, step);
+        TempEnvironment t;
+        const QDir dir(t.env.programDir);
+        const QString runningPath = dir.filePath(running);
+        const QString program = dir.filePath(QStringLiteral("Brelk.exe"));
+        const QByteArray newProgram = m_program + "new";
+        writeFile(runningPath, m_program);
+        QFile::setPermissions(runningPath, QFile::permissions(runningPath) | QFile::ExeOwner);
+        writeFile(dir.filePath(QStringLiteral("Brelk1.exe")), newProgram);
+        writeFile(dir.filePath(QStringLiteral("Brelk.exe.temp")), "older program");
+
+        ProgramFile::stopSwapAfterForTest(step);
+        const ProgramFile::SwapResult result =
+            ProgramFile::swap(t.env.programDir, runningPath, dir.filePath(QStringLiteral("Brelk1.exe")));
+        ProgramFile::stopSwapAfterForTest(-1);
+        const bool finished = step == ProgramFile::StepRunningNameFreed;
+        QCOMPARE(result, finished ? ProgramFile::Swapped : ProgramFile::Interrupted);
+        const QString startable = QFile::exists(program) ? program : runningPath;
+        QVERIFY(ProgramFile::isRunnable(startable));
+        QVERIFY(QFileInfo(startable).isExecutable());
+        if (running == QLatin1String("Brelk.exe"))
+            QVERIFY(ProgramFile::isRunnable(program));
+
+        // The next start, of whatever the player starts.
+        Environment next = t.env;
+        next.programPath = startable;
+        QWidget mainWindow;
+        UpdateService(next, &mainWindow, [] {}).reminder(QDate::currentDate());
+        QVERIFY(ProgramFile::isRunnable(startable));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Brelk1.exe"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("Brelk.exe.temp"))));
+        const QByteArray now = readAll(startable);
+        QVERIFY(now == m_program || now == newProgram);
+    }
+
+    // What an interrupted swap of earlier versions left: the old program renamed aside, the new one still
+    // under its download name and no Brelk.exe at all. The next start puts the old program back.
+    void aLostProgramIsRecoveredAtTheNextStart()
+    {
+        TempEnvironment t;
+        const QDir dir(t.env.programDir);
+        writeFile(dir.filePath(QStringLiteral("Brelk.exe.temp")), m_program);
+        QFile::setPermissions(dir.filePath(QStringLiteral("Brelk.exe.temp")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        writeFile(dir.filePath(QStringLiteral("Brelk1.exe")), m_program + "new");
+        QWidget mainWindow;
+        UpdateService(t.env, &mainWindow, [] {}).reminder(QDate::currentDate());
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("Brelk.exe"))), m_program);
+        QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Brelk.exe"))).isExecutable());
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList(QStringLiteral("Brelk.exe")));
+    }
+
+    // Replacing a file beside the program in one step: the new content whole under the name, or the old file
+    // untouched and the failure reported.
+    void replaceFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("diskFullAfter"); // 0: room enough
+        QTest::addColumn<int>("result");
+        QTest::newRow("replaced") << "Readme.txt" << qint64(0) << int(ProgramFile::Replaced);
+        QTest::newRow("a new file") << "Новый.txt" << qint64(0) << int(ProgramFile::Replaced);
+        QTest::newRow("disk full") << "Readme.txt" << qint64(1000) << int(ProgramFile::WriteFailed);
+        QTest::newRow("disk full at once") << "Readme.txt" << qint64(1) << int(ProgramFile::WriteFailed);
+        QTest::newRow("a path, not a name") << "../Readme.txt" << qint64(0) << int(ProgramFile::BadName);
+        QTest::newRow("a sub-path") << "sub/Readme.txt" << qint64(0) << int(ProgramFile::BadName);
+        QTest::newRow("parent") << ".." << qint64(0) << int(ProgramFile::BadName);
+        QTest::newRow("empty") << "" << qint64(0) << int(ProgramFile::BadName);
+    }
+    void replaceFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(qint64, diskFullAfter);
+        QFETCH(int, result);
+        TempEnvironment t;
+        const QDir dir(t.env.programDir);
+        writeFile(dir.filePath(QStringLiteral("Readme.txt")), "old readme");
+        QFile::setPermissions(dir.filePath(QStringLiteral("Readme.txt")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+        const QStringList before = dir.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QByteArray content = QByteArray("new readme\r\n").repeated(500);
+        const QString source = t.path(QStringLiteral("downloaded"));
+        writeFile(source, content);
+
+        for (const bool fromFile : {false, true}) {
+            ProgramFile::ReplaceResult r;
+            {
+                std::unique_ptr<DiskFullAfter> full;
+                if (diskFullAfter > 0)
+                    full = std::make_unique<DiskFullAfter>(diskFullAfter);
+                r = fromFile ? ProgramFile::replaceFileFrom(t.env.programDir, name, source)
+                             : ProgramFile::replaceFile(t.env.programDir, name, content);
+            }
+            QCOMPARE(int(r), result);
+            if (result == ProgramFile::Replaced) {
+                QCOMPARE(readAll(dir.filePath(name)), content);
+                if (name == QLatin1String("Readme.txt")) {
+                    // The old file's permissions carry over (owner, group and others; the user bits mirror the owner's).
+                    QCOMPARE(QFile::permissions(dir.filePath(name)) & 0x7077,
+                             QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+                }
+                QFile::remove(dir.filePath(name));
+                writeFile(dir.filePath(QStringLiteral("Readme.txt")), "old readme");
+                QFile::setPermissions(dir.filePath(QStringLiteral("Readme.txt")),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+            } else {
+                QCOMPARE(readAll(dir.filePath(QStringLiteral("Readme.txt"))), QByteArray("old readme"));
+                QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+                QVERIFY(!QFile::exists(t.path(QStringLiteral("Readme.txt"))));
+            }
+        }
+        QCOMPARE(readAll(source), content);
+        QCOMPARE(ProgramFile::replaceFileFrom(t.env.programDir, QStringLiteral("Readme.txt"),
+                                              t.path(QStringLiteral("missing"))),
+                 ProgramFile::SourceUnreadable);
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("Readme.txt"))), QByteArray("old readme"));
     }
 
     void writableDirectory()

@@ -21,7 +21,7 @@ QByteArray thisProgram()
 bool pressUpdate(UpdateTestKit &kit, const QByteArray &manifest)
 {
     kit.serve(QStringLiteral("update.txt"), manifest);
-    kit.service->check();
+    kit.check();
     Form_Update *w = kit.service->window();
     if (!w || !w->Command1->isEnabled())
         return false;
@@ -110,6 +110,8 @@ private Q_SLOTS:
             << HttpFixture::Route(200, p, HttpFixture::CloseMidBody) << QString() << false;
         QTest::newRow("stall past the timeout")
             << HttpFixture::Route(200, p, HttpFixture::Stall) << QString() << false;
+        QTest::newRow("a byte now and then")
+            << HttpFixture::Route(200, p, HttpFixture::Trickle) << QString() << false;
         QTest::newRow("empty body") << HttpFixture::Route(200, QByteArray()) << QString() << false;
         QTest::newRow("not an executable")
             << HttpFixture::Route(200, "<html>program</html>") << QString() << false;
@@ -135,7 +137,7 @@ private Q_SLOTS:
         if (!blocker.isEmpty())
             QVERIFY(QDir(kit.t.env.programDir).mkpath(blocker + QStringLiteral("/inside")));
         kit.serve(QStringLiteral("update.txt"), kProgramNewer);
-        kit.service->check();
+        kit.check();
         const QMap<QString, QByteArray> filesBefore = kit.files();
         const QByteArray settingsBefore = kit.settingsFile();
         if (readOnly)
@@ -155,7 +157,6 @@ private Q_SLOTS:
         QCOMPARE(kit.files(), filesBefore);
         QCOMPARE(kit.settingsFile(), settingsBefore);
         QVERIFY(kit.readmeOpened.isEmpty());
-        QVERIFY(!kit.server.requests.contains(UpdateTestKit::folder() + QStringLiteral("Readme.txt")));
         // The window stays, ready to try again or to be closed.
         Form_Update *w = kit.service->window();
         QVERIFY(w && w->isVisible() && w->isEnabled());
@@ -192,7 +193,7 @@ private Q_SLOTS:
         QFETCH(bool, closeBox);
         UpdateTestKit kit;
         kit.serve(QStringLiteral("update.txt"), kProgramNewer);
-        kit.service->check();
+        kit.check();
         const QByteArray settingsBefore = kit.settingsFile();
         QPointer<Form_Update> w = kit.service->window();
         QVERIFY(w);
@@ -203,7 +204,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!w);
         QTest::qWait(700);
         QCOMPARE(kit.settingsFile(), settingsBefore);
-        QCOMPARE(kit.server.requests.size(), 1);
+        QCOMPARE(kit.server.requests.count(UpdateTestKit::folder() + QStringLiteral("update.txt")), 1);
+        QVERIFY(!kit.server.requests.contains(UpdateTestKit::folder() + QStringLiteral("program.exe")));
         QVERIFY(kit.boxes.shown.isEmpty());
     }
 
@@ -214,7 +216,7 @@ private Q_SLOTS:
         kit.serve(QStringLiteral("program.exe"), m_program);
         kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme"));
         kit.serve(QStringLiteral("update.txt"), kDataNewer);
-        kit.service->check();
+        kit.check();
         Form_Update *w = kit.service->window();
         w->Command1_Click();
         w->Command1_Click();

@@ -3,16 +3,21 @@
 #include "httpfixture.h"
 #include "platform/settingsstore.h"
 #include "support/seams.h"
+#include "testsigner.h"
+#include "update/form_update.h"
+#include "update/manifest.h"
 #include "update/updateservice.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMap>
+#include <QTest>
 #include <QWidget>
 #include <memory>
 
 // A program directory with a running program, the settings of a program that has run before, a main window and
-// an update service pointed at the local test server.
+// an update service pointed at the local test server, whose files are signed with a throwaway key: every file
+// served through serve() gets a valid signature beside it for the release the last manifest describes.
 struct UpdateTestKit
 {
     explicit UpdateTestKit(const QString &programName = QStringLiteral("Brelk.exe"))
@@ -26,14 +31,60 @@ struct UpdateTestKit
         setSetting(Settings::kDataVersion, QStringLiteral("16"));
         UpdateServer s;
         s.base = server.base();
-        s.timeoutMs = 300;
+        s.publicKey = signer.publicKey();
+        s.transfer.silenceMs = 300;
+        s.transfer.deadlineMs = 5000;
+        s.transfer.rateWindowMs = 2000;
+        s.transfer.minBytesPerSecond = 100;
+        serverSettings = s;
         service = std::make_unique<UpdateService>(
             t.env, &mainWindow, [this] { readmeOpened.append(read(QStringLiteral("Readme.txt"))); }, s);
     }
 
     static QString folder() { return QStringLiteral("/projects/brelk/sprav/"); }
-    void serve(const QString &file, const HttpFixture::Route &route) { server.serve(folder() + file, route); }
-    void serve(const QString &file, const QByteArray &body) { server.serve(folder() + file, body); }
+    void serve(const QString &file, const HttpFixture::Route &route)
+    {
+        server.serve(folder() + file, route);
+        signedBodies.insert(file, route.body);
+        if (file == QLatin1String("update.txt")) {
+            // The release's versions as the manifest writes them.
+            ManifestReader r(QString::fromUtf8(route.body));
+            r.readText();
+            version = r.readToken().value_or(QString());
+            dataVersion = r.readToken().value_or(QString());
+        }
+        for (auto it = signedBodies.cbegin(); it != signedBodies.cend(); ++it)
+            serveSignature(it.key(),
+                           signer.sign(it.value(), TestSigner::stamp(it.key(), version, dataVersion)));
+    }
+    void serve(const QString &file, const QByteArray &body) { serve(file, HttpFixture::Route(200, body)); }
+    void serveUnsigned(const QString &file, const HttpFixture::Route &route)
+    {
+        server.serve(folder() + file, route);
+        signedBodies.remove(file);
+        server.serve(folder() + file + QStringLiteral(".minisig"), HttpFixture::Route(404, "not found"));
+    }
+    void serveSignature(const QString &file, const QByteArray &minisig)
+    {
+        server.serve(folder() + file + QStringLiteral(".minisig"), minisig);
+    }
+
+    // Starts a check and waits until it has shown its window or its error.
+    void check()
+    {
+        service->check();
+        (void)QTest::qWaitFor(
+            [this] {
+                return !service->window() || (service->window()->isVisible() && !service->window()->isBusy());
+            },
+            10000);
+    }
+    // A fresh service for the same directory and settings, as at the next start.
+    void restart(const UpdateServer &s)
+    {
+        service = std::make_unique<UpdateService>(
+            t.env, &mainWindow, [this] { readmeOpened.append(read(QStringLiteral("Readme.txt"))); }, s);
+    }
 
     QString path(const QString &name) const { return t.env.programDir + QLatin1Char('/') + name; }
     void write(const QString &name, const QByteArray &data) const
@@ -71,7 +122,12 @@ struct UpdateTestKit
     }
 
     TempEnvironment t;
+    TestSigner signer;
     HttpFixture server;
+    UpdateServer serverSettings;
+    QMap<QString, QByteArray> signedBodies;
+    QString version;
+    QString dataVersion;
     QWidget mainWindow;
     MessageBoxSpy boxes;
     QList<QByteArray> readmeOpened; // the readme's content each time it was opened

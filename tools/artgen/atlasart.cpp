@@ -4,6 +4,7 @@
 #include "artgen.h"
 #include "atlas/locationmodel.h"
 #include "atlas/registry.h"
+#include "platform/twips.h"
 
 #include <QFile>
 #include <QLinearGradient>
@@ -64,13 +65,14 @@ Style styleOf(const QString &form, int area = 0)
 
 QRectF px(const QRect &twips)
 {
-    return QRectF(twips.left() / 15.0, twips.top() / 15.0, twips.width() / 15.0, twips.height() / 15.0);
+    const double per = Twips::kPerPixel;
+    return QRectF(twips.left() / per, twips.top() / per, twips.width() / per, twips.height() / per);
 }
 
 // The whole cells a hotspot covers (its 15-twip overhang belongs to the next cell's edge, not to a cell).
 QRect cellsOf(const QRect &twips)
 {
-    return QRect(twips.left() / 15, twips.top() / 15, (twips.width() / 480) * 32,
+    return QRect(twips.left() / Twips::kPerPixel, twips.top() / Twips::kPerPixel, (twips.width() / 480) * 32,
                  (twips.height() / 480) * 32);
 }
 
@@ -570,7 +572,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     QPainter p(&img);
     drawWalls(p, logical, s, rng);
     const auto areaAt = [&](const QPoint &pxPoint) {
-        const QPoint twips = (pxPoint + origin) * 15;
+        const QPoint twips = (pxPoint + origin) * Twips::kPerPixel;
         for (int i = 0; i < picture.areas.size(); ++i) {
             if (picture.areas[i].rect.contains(twips))
                 return i;
@@ -608,7 +610,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     // A cell is floor when the topmost hotspot at its centre lets the player stand there; a wall lying in front
     // of a block keeps its cell rock.
     const auto standsOn = [&](const QRect &cellPx) {
-        const QPoint centre = (cellPx.topLeft() + origin + QPoint(16, 16)) * 15;
+        const QPoint centre = (cellPx.topLeft() + origin + QPoint(16, 16)) * Twips::kPerPixel;
         const Hotspot *top = hotspotAt(picture, centre.x(), centre.y());
         return top && (top->kind == HotspotKind::CellRange || top->kind == HotspotKind::Spot);
     };

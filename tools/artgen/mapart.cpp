@@ -3,6 +3,7 @@
 #include "artgen.h"
 #include "map/landmarks.h"
 #include "map/zonegrid.h"
+#include "platform/twips.h"
 
 #include <QFont>
 #include <QHash>
@@ -30,7 +31,8 @@ QRectF landmarkRect(int number)
 {
     const Landmarks::Landmark *l = Landmarks::byNumber(number);
     // The image overhangs its cells by 15 twips; the drawing keeps to the cells.
-    return QRectF(l->left / 15.0, l->top / 15.0, (l->width / 480) * 32, (l->height / 480) * 32);
+    return QRectF(l->left / double(Twips::kPerPixel), l->top / double(Twips::kPerPixel),
+                  (l->width / 480) * 32, (l->height / 480) * 32);
 }
 
 QPointF landmarkCentre(int number)
@@ -42,7 +44,8 @@ QPointF landmarkCentre(int number)
 QRectF areaBox(const ZoneGrid::Box &b)
 {
     const auto cellEnd = [](int bound) { return ((bound + 479) / 480) * 32.0; };
-    return QRectF(QPointF(b.left / 15.0, b.top / 15.0), QPointF(cellEnd(b.right), cellEnd(b.bottom)));
+    return QRectF(QPointF(b.left / double(Twips::kPerPixel), b.top / double(Twips::kPerPixel)),
+                  QPointF(cellEnd(b.right), cellEnd(b.bottom)));
 }
 
 // ---- Noise -------------------------------------------------------------------------------------------------
