@@ -49,7 +49,11 @@ private:
 QAccessibleInterface *windowFactory(const QString &, QObject *object)
 {
     auto *w = qobject_cast<QWidget *>(object);
-    if (!w || w->windowType() != Qt::Window || qobject_cast<QDialog *>(w) || qobject_cast<QMainWindow *>(w))
+    if (!w || qobject_cast<QDialog *>(w) || qobject_cast<QMainWindow *>(w))
+        return nullptr;
+    // Place windows are tool windows of the main window; menus, tooltips and the like keep their own roles.
+    const Qt::WindowType type = w->windowType();
+    if (type != Qt::Window && type != Qt::Tool && type != Qt::Dialog)
         return nullptr;
     return new QAccessibleWidget(w, QAccessible::Window);
 }

@@ -63,8 +63,10 @@ void Transfer::start()
     }
     if (!m_fileName.isEmpty()) {
         // The body goes to a temporary file beside the target, which replaces the target once it is complete.
+        // Unbuffered, so a write the disk refuses fails at once: a buffered one failing only when commit()
+        // flushes it would still put the cut-off file in place and report success.
         m_file = std::make_unique<QSaveFile>(m_fileName);
-        if (!m_file->open(QIODevice::WriteOnly)) {
+        if (!m_file->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             fail(WriteError);
             return;
         }

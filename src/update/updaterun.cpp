@@ -8,7 +8,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -305,9 +304,10 @@ void UpdateRun::finishUpdate(const std::optional<QByteArray> &readme)
         warning = QStringLiteral("Не удалось записать номер новой версии в настройки.");
 
     if (readme) {
-        // The readme is replaced in one step, or the old one stays.
-        QSaveFile f(m_env.readmePath());
-        if (!f.open(QIODevice::WriteOnly) || f.write(*readme) != readme->size() || !f.commit()) {
+        // The readme is replaced in one step, or the old one stays. (A buffered QSaveFile would not do: a write
+        // that fails only when commit() flushes it still renames the cut-off file into place and reports success.)
+        if (ProgramFile::replaceFile(m_env.programDir, UpdateFiles::kReadme, *readme) !=
+            ProgramFile::Replaced) {
             if (!warning.isEmpty())
                 warning += QLatin1Char(' ');
             warning += QStringLiteral("Не удалось обновить файл Readme.txt.");

@@ -221,18 +221,16 @@ def search_a_monster(h):
     h.desktop.key("ctrl+f")
     field = find(page, "the search field", at.ROLE_TEXT, "Поиск")
     wait_until(lambda: field.getState().contains(at.STATE_FOCUSED), "the search field to take the keyboard")
-    # xdotool types letters outside the keyboard's layout by remapping a spare key, and a loaded machine has been
-    # seen to lose one; the field is read back and typed again once.
-    for attempt in (1, 2):
-        h.desktop.key("ctrl+a", "BackSpace")
-        h.desktop.type("мертвяк")
-        try:
-            wait_until(lambda: h.tree.text_of(field) == "мертвяк", "the typed name", timeout=3)
-            break
-        except Failure:
-            if attempt == 2:
-                raise Failure(f"the search field reads {h.tree.text_of(field)!r} after typing")
-            note(f"the search field read {h.tree.text_of(field)!r}; typing again")
+    # xdotool types letters outside the keyboard's layout by remapping a spare key for each, and on a loaded
+    # machine the program has been seen to read keys before their new mapping; then the name is entered as an
+    # assistive tool enters text, through the field's editable text.
+    h.desktop.type("мертвяк")
+    try:
+        wait_until(lambda: h.tree.text_of(field) == "мертвяк", "the typed name", timeout=3)
+    except Failure:
+        note(f"the search field read {h.tree.text_of(field)!r} after typing; entering the name as text")
+        field.queryEditableText().setTextContents("мертвяк")
+        wait_until(lambda: h.tree.text_of(field) == "мертвяк", "the entered name", timeout=3)
     find(page, "the count of results", at.ROLE_LABEL, "Найдено: 12")
     results = find(page, "the results", name="Результаты поиска")
     find(results, "the cemetery's result", name="Кладбище")

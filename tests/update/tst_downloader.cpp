@@ -129,6 +129,31 @@ private Q_SLOTS:
         QCOMPARE(QDir(t.env.programDir).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
 
+    // A disk that fills up while the body is written: the transfer fails and the previous file stays whole.
+    void fullDiskKeepsPreviousFile()
+    {
+        HttpFixture server;
+        server.serve(QStringLiteral("/Readme.txt"), QByteArray("new readme ").repeated(1000));
+        TempEnvironment t;
+        const QString target = t.env.readmePath();
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old readme");
+        f.close();
+        Downloader::Transfer transfer(server.url(QStringLiteral("/Readme.txt")), target, quick(-1));
+        QSignalSpy finished(&transfer, &Downloader::Transfer::finished);
+        {
+            DiskFullAfter full(1000);
+            transfer.start();
+            QVERIFY(finished.wait(5000));
+        }
+        QCOMPARE(finished[0][0].value<Downloader::Status>(), Downloader::WriteError);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("old readme"));
+        QCOMPARE(QDir(t.env.programDir).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                 QStringList(QStringLiteral("Readme.txt")));
+    }
+
     // A failed transfer leaves a file that was there before as it was.
     void failureKeepsPreviousFile()
     {

@@ -1,12 +1,16 @@
 #include "support/seams.h"
 #include "support/testregistry.h"
+#include "update/form_update.h"
 #include "update/programfile.h"
 #include "update/updateservice.h"
+#include "updatetestkit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <cstring>
 #include <elf.h>
 #include <unistd.h>
 
@@ -23,6 +27,34 @@ void writeFile(const QString &path, const QByteArray &data)
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(data);
+}
+
+#if defined(__LP64__)
+using Ehdr = Elf64_Ehdr;
+using Phdr = Elf64_Phdr;
+#else
+using Ehdr = Elf32_Ehdr;
+using Phdr = Elf32_Phdr;
+#endif
+
+// The smallest file that passes for a program of this machine: this program's ELF header and one loadable
+// segment that covers the file.
+QByteArray tinyProgram(const QByteArray &program)
+{
+    Ehdr h;
+    std::memcpy(&h, program.constData(), sizeof h);
+    h.e_phoff = sizeof(Ehdr);
+    h.e_phnum = 1;
+    h.e_phentsize = sizeof(Phdr);
+    h.e_shoff = 0;
+    h.e_shnum = 0;
+    h.e_shstrndx = 0;
+    Phdr p;
+    std::memset(&p, 0, sizeof p);
+    p.p_type = PT_LOAD;
+    p.p_filesz = p.p_memsz = sizeof(Ehdr) + sizeof(Phdr);
+    return QByteArray(reinterpret_cast<const char *>(&h), sizeof h) +
+           QByteArray(reinterpret_cast<const char *>(&p), sizeof p);
 }
 
 } // namespace
@@ -262,6 +294,31 @@ private Q_SLOTS:
                                               t.path(QStringLiteral("missing"))),
                  ProgramFile::SourceUnreadable);
         QCOMPARE(readAll(dir.filePath(QStringLiteral("Readme.txt"))), QByteArray("old readme"));
+    }
+
+    // A disk that fills up while an update writes the new readme: the program is replaced, the old readme stays
+    // whole, and the message says the readme could not be updated.
+    void fullDiskWhileTheReadmeIsReplaced()
+    {
+        UpdateTestKit kit;
+        const QByteArray program = tinyProgram(m_program);
+        kit.serve(QStringLiteral("program.exe"), program);
+        kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme\r\n").repeated(700));
+        kit.serve(QStringLiteral("update.txt"), QByteArray("h,1.4,17,h,2100,КБ,h,окна,данные,h,0,0"));
+        kit.check();
+        QVERIFY(kit.service->window() && kit.service->window()->Command1->isEnabled());
+        {
+            DiskFullAfter full(4000);
+            QTest::mouseClick(kit.service->window()->Command1, Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!kit.boxes.shown.isEmpty(), 10000);
+        }
+        QCOMPARE(kit.read(QStringLiteral("Brelk.exe")), program);
+        QCOMPARE(kit.read(QStringLiteral("Readme.txt")), QByteArray("old readme"));
+        QCOMPARE(kit.boxes.shown[0].text, QStringLiteral("Обновлено! Необходимо перезапустить программу.\r\n"
+                                                         "Не удалось обновить файл Readme.txt."));
+        QCOMPARE(kit.files().keys(),
+                 QStringList({QStringLiteral("Brelk.exe"), QStringLiteral("Brelk.exe.temp"),
+                              QStringLiteral("Readme.txt")}));
     }
 
     void writableDirectory()
