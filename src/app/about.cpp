@@ -1,8 +1,10 @@
 #include "app/about.h"
 
 #include "clans/links.h"
+#include "platform/appearance.h"
 #include "platform/clicklabel.h"
 #include "platform/labelfit.h"
+#include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 
@@ -20,11 +22,11 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
 
     Image1 = new QLabel(this);
     Image1->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture(QStringLiteral(":/pictures/about.png"));
+    const QPixmap picture = SharpPicture::pixmap(QStringLiteral(":/pictures/about.png"));
     Image1->setPixmap(picture);
     // The picture stands centred above the texts.
-    Image1->setGeometry((width() - picture.width()) / 2, Twips::toPixels(120), picture.width(),
-                        picture.height());
+    const QSize size = picture.deviceIndependentSize().toSize();
+    Image1->setGeometry((width() - size.width()) / 2, Twips::toPixels(120), size.width(), size.height());
 
     Label1 = new QLabel(QStringLiteral("Справочник Дреммарской Зоны. Версия 1.3"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
@@ -45,9 +47,7 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     Label3->setAlignment(Qt::AlignCenter);
     Label3->setLinkCursor();
     Label3->setLinkAddress(Links::authorSite());
-    QPalette blue = Label3->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label3->setPalette(blue);
+    Appearance::setTextColour(Label3, QColor(0, 0, 255));
     connect(Label3, &ClickLabel::clicked, this, &about::Label3_Click);
 
     cmnOk = new QPushButton(QStringLiteral("ОК"), this);

@@ -2,7 +2,9 @@
 
 #include "app/gametexts.h"
 #include "clans/links.h"
+#include "platform/appearance.h"
 #include "platform/clicklabel.h"
+#include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/twips.h"
@@ -57,7 +59,7 @@ GamePage::GamePage(QWidget *parent) : QWidget(parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image_Game"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/game.png")));
+    picture->setPixmap(SharpPicture::pixmap(QStringLiteral(":/pictures/game.png")));
     picture->setGeometry(Twips::rect(240, 6360, 2400, 2400));
 
     QLabel *news = addLabel(this, QStringLiteral("Label_News"), QStringLiteral("Последние новости проекта"),
@@ -80,9 +82,7 @@ GamePage::GamePage(QWidget *parent) : QWidget(parent)
     Label1 = addLink(this, QStringLiteral("Label1"), Links::gameSiteCaption(), QRect(3405, 9120, 2085, 300),
                      Links::gameSite());
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette blue = Label1->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    Label1->setPalette(blue);
+    Appearance::setTextColour(Label1, QColor(0, 0, 255));
 
     QLabel *signature = addLabel(this, QStringLiteral("Label_Signature"), GameTexts::signature(),
                                  QRect(3900, 9555, 3810, 195));
