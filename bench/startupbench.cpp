@@ -53,6 +53,7 @@ int child(const QString &what, int argc, char **argv)
         return app.exec();
     }
     Appearance::apply(app);
+    Appearance::followDesktop(app);
     Form1 form;
     form.installEventFilter(&watch);
     if (!form.Form_Load())

@@ -16,7 +16,8 @@ check_packages="clang-format"
 # The update tests check signatures that Debian's minisign made.
 test_packages="minisign"
 
-EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $test_packages $e2e_packages $display_packages $check_packages" "$here/scripts/setup.sh"
+# appstreamcli checks the software-centre description the program installs.
+EXTRA_PACKAGES="${EXTRA_PACKAGES:-} $test_packages $e2e_packages $display_packages $check_packages appstream" "$here/scripts/setup.sh"
 cmake --build "$build_dir"
 (cd "$build_dir" && ctest --output-on-failure -j2 "$@")
 

@@ -17,6 +17,7 @@ int main(int argc, char *argv[])
     args.push_back(nullptr);
     QApplication app(count, args.data());
     Appearance::apply(app);
+    Appearance::followDesktop(app);
     Form1 form;
     if (!form.Form_Load())
         return 0;

@@ -1,8 +1,10 @@
 #include "app/about.h"
 
 #include "clans/links.h"
+#include "platform/appearance.h"
 #include "platform/clicklabel.h"
 #include "platform/labelfit.h"
+#include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/twips.h"
 
@@ -20,11 +22,11 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
 
     m_picture = new QLabel(this);
     m_picture->setObjectName(QStringLiteral("Image1"));
-    const QPixmap picture(QStringLiteral(":/pictures/about.png"));
+    const QPixmap picture = SharpPicture::pixmap(QStringLiteral(":/pictures/about.png"));
     m_picture->setPixmap(picture);
     // The picture stands centred above the texts.
-    m_picture->setGeometry((width() - picture.width()) / 2, Twips::toPixels(120), picture.width(),
-                           picture.height());
+    const QSize size = picture.deviceIndependentSize().toSize();
+    m_picture->setGeometry((width() - size.width()) / 2, Twips::toPixels(120), size.width(), size.height());
 
     m_title = new QLabel(QStringLiteral("Справочник Дреммарской Зоны. Версия 1.3"), this);
     m_title->setObjectName(QStringLiteral("Label1"));
@@ -45,9 +47,7 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     m_siteLink->setAlignment(Qt::AlignCenter);
     m_siteLink->setLinkCursor();
     m_siteLink->setLinkAddress(Links::authorSite());
-    QPalette blue = m_siteLink->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    m_siteLink->setPalette(blue);
+    Appearance::setTextColour(m_siteLink, QColor(0, 0, 255));
     connect(m_siteLink, &ClickLabel::clicked, this, &about::Label3_Click);
 
     m_okButton = new QPushButton(QStringLiteral("ОК"), this);

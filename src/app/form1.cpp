@@ -3,6 +3,7 @@
 #include "app/about.h"
 #include "app/gamepage.h"
 #include "app/tabcontrol.h"
+#include "app/viewmenu.h"
 #include "app/windowlayout.h"
 #include "atlas/locationwindow.h"
 #include "calc/professionspage.h"
@@ -11,9 +12,11 @@
 #include "map/mappage.h"
 #include "platform/clock.h"
 #include "platform/companions.h"
+#include "platform/screenfit.h"
 #include "platform/settingsstore.h"
 #include "platform/shell.h"
 #include "platform/singleinstance.h"
+#include "platform/staysontop.h"
 #include "platform/trayicon.h"
 #include "platform/twips.h"
 #include "update/updateservice.h"
@@ -22,6 +25,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTimer>
 
@@ -42,11 +46,16 @@ Form1::Form1(const Environment &env, QWidget *parent)
     setWindowTitle(kCaption);
     setWindowIcon(QIcon(QStringLiteral(":/icons/brelk.png")));
 
-    auto *client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
+    m_client = new QWidget;
+    m_client->setObjectName(QStringLiteral("client"));
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_client);
+    setCentralWidget(scroll);
 
-    m_tabs = new TabControl(client);
+    m_tabs = new TabControl(m_client);
     m_tabs->setObjectName(QStringLiteral("SSTab1"));
     m_tabs->setGeometry(Twips::rect(120, 120, WindowLayout::kTabWidth, WindowLayout::kTabHeight));
 
@@ -123,6 +132,7 @@ void Form1::buildMenus()
     help->setObjectName(QStringLiteral("mnu_Help"));
     addMenuItem(help, "mnu_Readme", QStringLiteral("&ReadMe - файл"), &Form1::mnu_Readme_Click);
     addMenuItem(help, "mnu_About", QStringLiteral("&О программе"), &Form1::mnu_About_Click);
+    ViewMenu::add(menuBar(), help->menuAction(), m_env.settingsRoot);
 
     // The tray's pop-up menu; it never stands in the menu bar.
     m_trayMenu = new QMenu(QStringLiteral("Контекстное из трея"), this);
@@ -178,6 +188,8 @@ bool Form1::Form_Load()
     // 6. The window shows its first page; the reminder comes two seconds later. Windows hidden in the tray
     //    must not end the program when the last visible one closes.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    ViewMenu::restore(m_env.settingsRoot);
+    StaysOnTop::track(this);
     m_tabs->setCurrentIndex(PageGame);
     show();
     m_timer->start();
@@ -273,17 +285,25 @@ void Form1::mnu_Prof_Click()
 
 void Form1::applyNormalLayout()
 {
-    // The design's client area lies below the menu bar, which Qt counts as part of the window.
-    setFixedSize(Twips::toPixels(kClientWidth),
-                 Twips::toPixels(kClientHeight) + menuBar()->sizeHint().height());
+    // The design's client area lies below the menu bar, which Qt counts as part of the window. On a screen
+    // with less room the window is cut to its free area and the client scrolls.
+    const QSize client = Twips::size(kClientWidth, kClientHeight);
+    m_client->setMinimumSize(client);
+    const QRect room = ScreenFit::availableArea(this);
+    const QMargins frame = ScreenFit::frameOf(this);
+    setFixedSize(
+        ScreenFit::fittedSize(QSize(client.width(), client.height() + menuBar()->sizeHint().height()), room,
+                              frame, ScreenFit::scrollBarExtent(this)));
     m_tabs->resize(Twips::size(WindowLayout::kTabWidth, WindowLayout::kTabHeight));
     const QScreen *screen = this->screen();
     if (!screen)
         return;
     const QRect avail = screen->geometry();
-    const QSize outer = frameGeometry().size();
-    move(avail.x() + int(std::nearbyint(WindowLayout::centred(avail.width(), outer.width()))),
-         avail.y() + int(std::nearbyint(WindowLayout::centred(avail.height(), outer.height()))));
+    const QSize outer = isVisible() ? frameGeometry().size() : size().grownBy(frame);
+    move(ScreenFit::keptInside(
+        QPoint(avail.x() + int(std::nearbyint(WindowLayout::centred(avail.width(), outer.width()))),
+               avail.y() + int(std::nearbyint(WindowLayout::centred(avail.height(), outer.height())))),
+        outer, room));
 }
 
 void Form1::applyMapLayout()
@@ -297,6 +317,7 @@ void Form1::applyMapLayout()
             : QMargins(geometry().x() - frameGeometry().x(), geometry().y() - frameGeometry().y(),
                        frameGeometry().right() - geometry().right(),
                        frameGeometry().bottom() - geometry().bottom());
+    m_client->setMinimumSize(0, 0);
     setFixedSize(area.width() - frame.left() - frame.right(), area.height() - frame.top() - frame.bottom());
     move(area.topLeft());
 

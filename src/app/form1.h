@@ -93,6 +93,7 @@ private:
 
     Environment m_env;
     std::unique_ptr<SingleInstance> m_instance;
+    QWidget *m_client; // the design's client area, scrolling where the screen is smaller
     TabControl *m_tabs;
     GamePage *m_gamePage;
     MapPage *m_mapPage;

@@ -2,7 +2,9 @@
 
 #include "app/gametexts.h"
 #include "clans/links.h"
+#include "platform/appearance.h"
 #include "platform/clicklabel.h"
+#include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/twips.h"
@@ -57,7 +59,7 @@ GamePage::GamePage(QWidget *parent) : QWidget(parent)
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image_Game"));
-    picture->setPixmap(QPixmap(QStringLiteral(":/pictures/game.png")));
+    picture->setPixmap(SharpPicture::pixmap(QStringLiteral(":/pictures/game.png")));
     picture->setGeometry(Twips::rect(240, 6360, 2400, 2400));
 
     QLabel *news = addLabel(this, QStringLiteral("Label_News"), QStringLiteral("Последние новости проекта"),
@@ -80,9 +82,7 @@ GamePage::GamePage(QWidget *parent) : QWidget(parent)
     gameSiteLink = addLink(this, QStringLiteral("Label1"), Links::gameSiteCaption(),
                            QRect(3405, 9120, 2085, 300), Links::gameSite());
     gameSiteLink->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette blue = gameSiteLink->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    gameSiteLink->setPalette(blue);
+    Appearance::setTextColour(gameSiteLink, QColor(0, 0, 255));
 
     QLabel *signature = addLabel(this, QStringLiteral("Label_Signature"), GameTexts::signature(),
                                  QRect(3900, 9555, 3810, 195));

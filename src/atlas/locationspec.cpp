@@ -264,6 +264,81 @@ void info(LocationSpec &spec, int left, int top, int width, int height)
     spec.info = QRect(120, 300, width - 240, height - 420);
 }
 
+Mark exitMark(const char *meaning)
+{
+    return Mark{QStringLiteral("■"), QColor(0xe0, 0xbc, 0x50), utf8(meaning)};
+}
+
+Mark stairsMark(const char *meaning)
+{
+    return Mark{QStringLiteral("≡"), QColor(0x60, 0x64, 0x5e), utf8(meaning)};
+}
+
+Mark boxMark()
+{
+    return Mark{QStringLiteral("■"), QColor(0xa8, 0x74, 0x3a), QStringLiteral("Ящик")};
+}
+
+Mark glowMark(QColor colour, const char *meaning)
+{
+    return Mark{QStringLiteral("●"), colour, utf8(meaning)};
+}
+
+Mark holeMark(const char *meaning)
+{
+    return Mark{QStringLiteral("●"), QColor(0x10, 0x0c, 0x08), utf8(meaning)};
+}
+
+Mark ceilingHoleMark()
+{
+    return Mark{QStringLiteral("●"), QColor(0xe8, 0xcc, 0x84), QStringLiteral("Дыра в потолке")};
+}
+
+Mark exitOrBoxMark(const char *meaning, int lines)
+{
+    return Mark{QStringLiteral("◩"), QColor(0xc0, 0x90, 0x40), utf8(meaning), lines};
+}
+
+Mark floorMark(QColor colour, const char *meaning)
+{
+    return Mark{QStringLiteral("■"), colour, utf8(meaning)};
+}
+
+Mark wallMark(QColor colour)
+{
+    return Mark{QStringLiteral("■"), colour, QStringLiteral("Стена")};
+}
+
+int legend(LocationSpec &spec, const LegendPlace &at, std::initializer_list<Mark> marks)
+{
+    constexpr int kRow = 270;
+    constexpr int kSignWidth = 300;
+    int index = at.first;
+    const auto name = [&at](int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(at.array)).arg(i); };
+    const auto add = [&spec, &at](LabelSpec l) { spec.labels.append(at.clears ? l.clears() : l); };
+    int top = at.top;
+    if (at.titled) {
+        LabelSpec title = label("", "Обозначения", at.left, top, at.width, 255).styled(0, true);
+        title.name = name(index++);
+        add(title);
+        top += 300;
+    }
+    for (const Mark &m : marks) {
+        LabelSpec sign = label("", "", at.left, top - 30, kSignWidth, kRow)
+                             .styled(12, false, m.colour, Qt::AlignLeft | Qt::AlignVCenter);
+        sign.name = name(index++);
+        sign.caption = m.sign;
+        add(sign);
+        LabelSpec meaning =
+            label("", "", at.left + kSignWidth, top, at.width - kSignWidth, 225 + 240 * (m.lines - 1));
+        meaning.name = name(index++);
+        meaning.caption = m.meaning;
+        add(meaning);
+        top += kRow + 240 * (m.lines - 1);
+    }
+    return top;
+}
+
 QString assetPath(const QString &asset)
 {
     return QStringLiteral(":/atlas/") + asset + QStringLiteral(".png");

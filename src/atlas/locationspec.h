@@ -219,6 +219,42 @@ LocationSpec menuWindow(const char *formName, const char *caption, int width, in
 // Frame1 at the given window rectangle, Label_Info filling it below its caption.
 void info(LocationSpec &spec, int left, int top, int width, int height);
 
+// One mark of a plan as its legend shows it: a sign in the mark's colour and what the mark means. The colours
+// are those the pictures are drawn in; a meaning of two lines takes two rows.
+struct Mark
+{
+    QString sign;
+    QColor colour;
+    QString meaning;
+    int lines = 1;
+};
+
+Mark exitMark(const char *meaning = "Выход");
+Mark stairsMark(const char *meaning = "Лестница");
+Mark boxMark();
+Mark glowMark(QColor colour, const char *meaning);
+Mark holeMark(const char *meaning = "Дыра в полу");
+Mark ceilingHoleMark();
+// A corner room that is the exit in one house and holds the box in the other (the two houses share a picture).
+Mark exitOrBoxMark(const char *meaning, int lines);
+Mark floorMark(QColor colour, const char *meaning = "Проход");
+Mark wallMark(QColor colour);
+
+// Where a legend stands: its labels are the elements `array(first)`, `array(first + 1)`, ... of a label array,
+// the title first (unless titled is false), then a sign and a meaning per mark; rows are 270 twips apart.
+struct LegendPlace
+{
+    const char *array;
+    int first;
+    int left;
+    int top;
+    int width;
+    bool titled = true;
+    bool clears = true; // the labels empty Label_Info, as decorations do
+};
+// Appends the legend's labels; returns the top of the row after the last.
+int legend(LocationSpec &spec, const LegendPlace &at, std::initializer_list<Mark> marks);
+
 // The resource path of a picture asset.
 QString assetPath(const QString &asset);
 

@@ -1,9 +1,13 @@
 #include "atlas/locationwindow.h"
 
 #include "atlas/registry.h"
+#include "platform/appearance.h"
 #include "platform/closekeys.h"
 #include "platform/messagebox.h"
 #include "platform/placement.h"
+#include "platform/screenfit.h"
+#include "platform/sharppicture.h"
+#include "platform/staysontop.h"
 #include "platform/text.h"
 #include "platform/twips.h"
 
@@ -44,17 +48,18 @@ LocationPicture::LocationPicture(const PictureSpec &spec, LocationWindow *window
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, !spec.asset.isEmpty() && spec.imagePx == size());
     if (!spec.asset.isEmpty())
-        m_pixmap = QPixmap(assetPath(spec.asset));
+        m_pixmap = SharpPicture::pixmap(assetPath(spec.asset));
     for (const Hotspot &h : spec.hotspots) {
         if (!h.asset.isEmpty())
-            m_carried[h.name] = QPixmap(assetPath(h.asset));
+            m_carried[h.name] = SharpPicture::pixmap(assetPath(h.asset));
     }
 }
 
 void LocationPicture::setPixmap(const QPixmap &pixmap)
 {
     m_pixmap = pixmap;
-    setAttribute(Qt::WA_OpaquePaintEvent, !pixmap.isNull() && pixmap.size() == size());
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 !pixmap.isNull() && pixmap.deviceIndependentSize().toSize() == size());
     update();
 }
 
@@ -120,6 +125,7 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
     setWindowTitle(spec.caption);
     setFixedSize(Twips::size(spec.size.width(), spec.size.height()));
     setMouseTracking(true);
+    StaysOnTop::track(this);
 
     for (const PictureSpec &p : m_spec.pictures) {
         auto *picture = new LocationPicture(p, this);
@@ -146,11 +152,8 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
             f.setBold(l.bold);
             label->setFont(f);
         }
-        if (l.colour.isValid()) {
-            QPalette pal = label->palette();
-            pal.setColor(QPalette::WindowText, l.colour);
-            label->setPalette(pal);
-        }
+        if (l.colour.isValid())
+            Appearance::setTextColour(label, l.colour);
         watch(label, l.reaction, l.text);
     }
 
@@ -189,6 +192,7 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
     connect(copy, &QAction::triggered, this, &LocationWindow::copyCell);
     addAction(copy);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    ScreenFit::fit(this);
 }
 
 void LocationWindow::copyCell() const
@@ -258,10 +262,7 @@ void LocationWindow::setItemHighlighted(int index, bool on)
     QFont f = item->font();
     f.setUnderline(on);
     item->setFont(f);
-    QPalette pal = item->palette();
-    pal.setColor(QPalette::WindowText,
-                 on ? QColor(255, 0, 0) : QApplication::palette().color(QPalette::ButtonText));
-    item->setPalette(pal);
+    Appearance::setTextColour(item, on ? QColor(255, 0, 0) : QColor());
 }
 
 bool LocationWindow::eventFilter(QObject *watched, QEvent *event)

@@ -12,7 +12,8 @@
 #include <QVBoxLayout>
 
 WeaponStatWindow::WeaponStatWindow(const QString &levelText, QLabel *effectLine)
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+    // A small fixed-size question: a dialog's frame, with a close button and nothing to minimise or maximise.
+    : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       m_effectLine(effectLine)
 {

@@ -1,8 +1,10 @@
 #include "clans/clanpage.h"
 
 #include "clans/clantable.h"
+#include "platform/appearance.h"
 #include "platform/clicklabel.h"
 #include "platform/scrollbar.h"
+#include "platform/sharppicture.h"
 #include "platform/shell.h"
 #include "platform/text.h"
 #include "platform/twips.h"
@@ -66,7 +68,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
 {
     auto *emblem = new ClickLabel(m_clanFrame);
     emblem->setObjectName(entry.emblem);
-    emblem->setPixmap(QPixmap(entry.emblemPicture()));
+    emblem->setPixmap(SharpPicture::pixmap(entry.emblemPicture()));
     emblem->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     emblem->setGeometry(Twips::rect(240, entry.top, entry.emblemWidth, 225));
     const QString encyclopedia = entry.encyclopediaLink();
@@ -103,9 +105,7 @@ void ClanPage::addEntry(const Clans::Entry &entry)
     link->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     link->move(Twips::point(Clans::kSiteLinkLeft, entry.siteTop));
     fitOneLine(link);
-    QPalette blue = link->palette();
-    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
-    link->setPalette(blue);
+    Appearance::setTextColour(link, QColor(0, 0, 255));
     link->setLinkCursor();
     link->setLinkAddress(site);
     connect(link, &ClickLabel::clicked, this, [this, site] { openLink(site); });

@@ -1,5 +1,6 @@
 #include "map/zonepicture.h"
 
+#include "platform/sharppicture.h"
 #include "platform/twips.h"
 
 #include <QHelpEvent>
@@ -58,8 +59,11 @@ void ZonePicture::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect r = event->rect();
     p.fillRect(r, QColor(0x6b, 0x70, 0x4a));
-    if (!map().isNull())
-        p.drawImage(r, m_map, r);
+    if (!map().isNull()) {
+        // The picture may hold two device pixels to a logical one.
+        const qreal k = m_map.devicePixelRatio();
+        p.drawImage(QRectF(r), m_map, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
+    }
 }
 
 const QImage &ZonePicture::map()
@@ -73,8 +77,9 @@ const QImage &ZonePicture::map()
 
 QImage ZonePicture::decode()
 {
-    // Drawn as is on every paint: a 32-bit image needs no conversion on the way to the screen.
-    return QImage(QStringLiteral(":/map/zona.png")).convertToFormat(QImage::Format_RGB32);
+    // Kept as the 8-bit palette image the file holds: a quarter of the memory of a 32-bit one, and a paint only
+    // converts the part of it that shows.
+    return SharpPicture::image(QStringLiteral(":/map/zona.png"));
 }
 
 void ZonePicture::mousePressEvent(QMouseEvent *event)

@@ -21,6 +21,8 @@ inline const QString kKeyPath = QStringLiteral("SOFTWARE\\Vossik\\Brelk");
 inline const QString kUpDate = QStringLiteral("Up_Date");
 inline const QString kVersion = QStringLiteral("Version");
 inline const QString kDataVersion = QStringLiteral("Data_Version");
+// "1" while the windows stay above others; missing or anything else is off.
+inline const QString kStayOnTop = QStringLiteral("Stay_On_Top");
 
 enum ValueType : qint32
 {

@@ -2,10 +2,13 @@
 
 #include "app/tabcontrol.h"
 #include "app/windowlayout.h"
+#include "atlas/locationwindow.h"
 #include "clans/links.h"
+#include "map/mappage.h"
 #include "platform/clock.h"
 #include "platform/companions.h"
 #include "platform/settingsstore.h"
+#include "platform/staysontop.h"
 #include "platform/trayicon.h"
 #include "platform/twips.h"
 #include "support/seams.h"
@@ -19,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
 #include <QTest>
@@ -159,7 +163,8 @@ private Q_SLOTS:
         QAccessibleInterface *barAccess = QAccessible::queryAccessibleInterface(w.menuBar());
         for (int i = 0; i < barAccess->childCount(); ++i)
             bar << barAccess->child(i)->text(QAccessible::Name);
-        QCOMPARE(bar, (QStringList{QStringLiteral("Обновление"), QStringLiteral("Справка")}));
+        QCOMPARE(bar, (QStringList{QStringLiteral("Обновление"), QStringLiteral("Вид"),
+                                   QStringLiteral("Справка")}));
         QStringList items;
         for (const char *menu : {"mnu_Up1", "mnu_Help"}) {
             QAccessibleInterface *access = QAccessible::queryAccessibleInterface(w.findChild<QMenu *>(menu));
@@ -280,6 +285,74 @@ private Q_SLOTS:
         w.move(10, 10);
         w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
         QCOMPARE(w.pos(), QPoint(10, 10));
+    }
+
+    void staysOnTopIsOffAtFirstReachesPlaceWindowsAndIsRemembered()
+    {
+        Form1 &w = load();
+        QAction *onTop = action("mnu_OnTop");
+        QVERIFY(onTop->isCheckable());
+        QVERIFY(onTop->isEnabled());
+        QVERIFY(!onTop->isChecked());
+        QVERIFY(!w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        auto *map = static_cast<MapPage *>(w.SSTab1()->page(Form1::PageMap));
+        LocationWindow *before = map->locationWindows().open(QStringLiteral("Form_Bana"));
+        const QPoint start = w.pos();
+
+        onTop->trigger();
+        QVERIFY(w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(w.isVisible());
+        QCOMPARE(w.pos(), start);
+        QVERIFY(before->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(before->isVisible());
+        // A place first opened afterwards gets it too, and keeps its own flags.
+        LocationWindow *after = map->locationWindows().open(QStringLiteral("Form_Saxta"));
+        QVERIFY(after->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(after->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        QCOMPARE(setting(m_tmp->env, Settings::kStayOnTop), QStringLiteral("1"));
+
+        // The next start comes up on top and centred as ever.
+        m_form.reset();
+        Form1 &again = load();
+        QVERIFY(action("mnu_OnTop")->isChecked());
+        QVERIFY(again.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(again.pos(), start);
+        action("mnu_OnTop")->trigger();
+        QVERIFY(!again.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QCOMPARE(setting(m_tmp->env, Settings::kStayOnTop), QStringLiteral("0"));
+        m_form.reset();
+        StaysOnTop::setOn(false);
+    }
+
+    // 800 × 600: the window keeps inside the screen, its client scrolls, the map page still takes the screen.
+    void onASmallScreenTheWindowFitsAndItsClientScrolls()
+    {
+        QScreen *small = nullptr;
+        for (QScreen *s : QGuiApplication::screens())
+            if (s->name() == QLatin1String("small"))
+                small = s;
+        if (!small)
+            QSKIP("needs the test screens of the headless platform");
+        Form1 &w = load();
+        auto *scroll = m_form->findChild<QScrollArea *>(QStringLiteral("clientScroll"));
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        w.setScreen(small);
+        w.SSTab1()->setCurrentIndex(Form1::PageMap);
+        QCOMPARE(w.frameGeometry(), small->geometry());
+        QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
+        w.SSTab1()->setCurrentIndex(Form1::PageGame);
+        QVERIFY2(small->availableGeometry().contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(w.frameGeometry().x())
+                                .arg(w.frameGeometry().y())
+                                .arg(w.frameGeometry().width())
+                                .arg(w.frameGeometry().height())));
+        QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        QWidget *signature = control("Label80"); // the lowest line of the first page
+        QCOMPARE(signature->visibleRegion().boundingRect(), signature->rect());
     }
 
     // Ctrl+Tab walks the pages forwards and Ctrl+Shift+Tab backwards, each round the end.

@@ -301,6 +301,10 @@ private Q_SLOTS:
                          QRect(covered->mapToGlobal(QPoint(0, 0)), covered->size())),
                      name);
         }
+        QCOMPARE(window->windowType(), Qt::Dialog);
+        QVERIFY(!(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(window->windowFlags() & Qt::WindowCloseButtonHint);
+        QCOMPARE(window->minimumSize(), window->maximumSize());
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto *sum = window->findChild<QLineEdit *>(QStringLiteral("Text1"));
         auto *ok = window->findChild<QPushButton *>(QStringLiteral("Command1"));

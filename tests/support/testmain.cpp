@@ -3,7 +3,9 @@
 #include "support/testregistry.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -21,9 +23,24 @@ TestRegistry::Registrar::Registrar(const char *name, Factory factory)
     classes().emplace_back(name, std::move(factory));
 }
 
+// The headless platform's screen (800 × 800, no panels) holds every window of the program at its design size. A
+// second, smaller screen beside it (800 × 600, a laptop at 200 %) is for the windows that must fit one.
+static void useTestScreens(QTemporaryFile &config)
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen" || !config.open())
+        return;
+    config.write(R"({"screens": [
+        {"name": "OffscreenScreen", "x": 0, "y": 0, "width": 800, "height": 800, "logicalDpi": 96, "dpr": 1},
+        {"name": "small", "x": 800, "y": 0, "width": 800, "height": 600, "logicalDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config.fileName()));
+}
+
 int main(int argc, char *argv[])
 {
     QStandardPaths::setTestModeEnabled(true);
+    QTemporaryFile screens;
+    useTestScreens(screens);
     QApplication app(argc, argv);
     Appearance::apply(app);
 

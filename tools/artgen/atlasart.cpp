@@ -229,6 +229,26 @@ void drawWalls(QPainter &p, const QRect &area, const Style &s, QRandomGenerator 
 }
 
 // The marks of special spots, chosen by what their texts say.
+// The exit sign every plan uses: a doorway with light falling in and an arrow out.
+void drawExitSign(QPainter &p, const QRect &cell, const Style &s)
+{
+    const QPointF c = QRectF(cell).center();
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xf2, 0xd9, 0x8c, 170));
+    p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
+    p.setPen(QPen(s.shade, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
+    QPainterPath arrow;
+    arrow.moveTo(c + QPointF(-7, 0));
+    arrow.lineTo(c + QPointF(5, 0));
+    arrow.moveTo(c + QPointF(1, -5));
+    arrow.lineTo(c + QPointF(6, 0));
+    arrow.lineTo(c + QPointF(1, 5));
+    p.setPen(QPen(QColor(0x3a, 0x5a, 0x1e), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(arrow);
+}
+
 void drawSpot(QPainter &p, const Hotspot &h, const QRect &cell, const Style &s)
 {
     const QPointF c = QRectF(cell).center();
@@ -236,21 +256,7 @@ void drawSpot(QPainter &p, const Hotspot &h, const QRect &cell, const Style &s)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     if (head.startsWith(QStringLiteral("Выход"))) {
-        // A doorway with light falling in.
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xf2, 0xd9, 0x8c, 170));
-        p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
-        p.setPen(QPen(s.shade, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(QRectF(cell).adjusted(4, 4, -4, -4));
-        QPainterPath arrow;
-        arrow.moveTo(c + QPointF(-7, 0));
-        arrow.lineTo(c + QPointF(5, 0));
-        arrow.moveTo(c + QPointF(1, -5));
-        arrow.lineTo(c + QPointF(6, 0));
-        arrow.lineTo(c + QPointF(1, 5));
-        p.setPen(QPen(QColor(0x3a, 0x5a, 0x1e), 2.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.drawPath(arrow);
+        drawExitSign(p, cell, s);
     } else if (head.startsWith(QStringLiteral("Лестница")) || head.startsWith(QStringLiteral("Спуск")) ||
                head.startsWith(QStringLiteral("Проход"))) {
         for (int i = 0; i < 5; ++i) {
@@ -350,7 +356,8 @@ void furnishBathHouse(QPainter &p)
 // and a cart on the rails, in a plank frame.
 QImage paintHeadframe(int widthPx, int heightPx)
 {
-    QImage img(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    QImage img(widthPx * Artgen::scale(), heightPx * Artgen::scale(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(Artgen::scale());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF all(0, 0, widthPx, heightPx);
@@ -470,26 +477,16 @@ void drawCoffin(QPainter &p, const QRectF &r, const QColor &stone)
     p.drawLine(QPointF(c.x() - 4, r.top() + 9), QPointF(c.x() + 4, r.top() + 9));
 }
 
-// A doorway cut through the wall next to a floor cell, the outside light showing through it.
-void drawDoorway(QPainter &p, const QRectF &gap, const Style &s)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0xf2, 0xd9, 0x8c));
-    p.drawRect(gap);
-    p.setPen(QPen(s.shade, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(gap);
-}
-
-// The two houses share this picture, so each of its two corner rooms holds both a door to the street and a
-// crate: one house leaves by the near corner and keeps its box in the far one, the other the other way round.
+// The two houses share this picture, and one leaves by the corner room where the other keeps its box. Each
+// corner room carries one sign for both, the exit sign with a small crate in its corner, which each house's
+// legend reads for itself; nothing in the picture claims a door or a box that a house does not have.
 void furnishHouse(QPainter &p, const Style &s)
 {
     p.setRenderHint(QPainter::Antialiasing);
-    drawDoorway(p, QRectF(38, 18, 20, 14), s);
-    drawDoorway(p, QRectF(102, 128, 20, 14), s);
-    drawCrate(p, QRectF(36, 44, 15, 14));
-    drawCrate(p, QRectF(110, 100, 15, 14));
+    for (const QRect &corner : {QRect(32, 32, 32, 32), QRect(96, 96, 32, 32)}) {
+        drawExitSign(p, corner, s);
+        drawCrate(p, QRectF(corner.right() - 12, corner.bottom() - 11, 10, 9));
+    }
     // A table with two stools in the middle room.
     p.setPen(QPen(QColor(0x5a, 0x38, 0x1a), 1));
     p.setBrush(QColor(0x7e, 0x52, 0x2a));
@@ -566,10 +563,14 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
                     const QPoint &origin)
 {
     const Style s = styleOf(spec.formName);
-    QImage img(widthPx, heightPx, QImage::Format_ARGB32_Premultiplied);
+    // Drawn in logical pixels; at scale 2 every logical pixel is two by two on the image.
+    const int k = Artgen::scale();
+    const QRect logical(0, 0, widthPx, heightPx);
+    QImage img(widthPx * k, heightPx * k, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(k);
     QRandomGenerator rng(qHash(spec.formName + picture.name));
     QPainter p(&img);
-    drawWalls(p, img.rect(), s, rng);
+    drawWalls(p, logical, s, rng);
     const auto areaAt = [&](const QPoint &pxPoint) {
         const QPoint twips = (pxPoint + origin) * Twips::kPerPixel;
         for (int i = 0; i < picture.areas.size(); ++i) {
@@ -582,7 +583,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
         const Style own = styleOf(spec.formName, i);
         if (own.pattern == s.pattern)
             continue;
-        const QRect r = px(picture.areas[i].rect).toAlignedRect().translated(-origin) & img.rect();
+        const QRect r = px(picture.areas[i].rect).toAlignedRect().translated(-origin) & logical;
         p.save();
         p.setClipRect(r);
         drawWalls(p, r, own, rng);
@@ -595,7 +596,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
         QRegion covered;
         for (const Hotspot &h : picture.hotspots)
             covered += px(h.rect).toAlignedRect();
-        const QRegion gap = QRegion(QRect(origin, img.size())) - covered;
+        const QRegion gap = QRegion(QRect(origin, logical.size())) - covered;
         for (const QRect &r : gap) {
             // A hotspot a pixel short of the picture's edge leaves no gap worth drawing.
             if (r.width() >= 8 && r.height() >= 8)
@@ -604,7 +605,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     }
     // Outside every floor or level (the strip between two levels drawn one above the other): dark rock.
     if (origin.isNull())
-        drawAreaGaps(p, picture, img.size(), s);
+        drawAreaGaps(p, picture, logical.size(), s);
 
     // A cell is floor when the topmost hotspot at its centre lets the player stand there; a wall lying in front
     // of a block keeps its cell rock.
@@ -614,6 +615,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
         return top && (top->kind == HotspotKind::CellRange || top->kind == HotspotKind::Spot);
     };
     QImage mask(img.size(), QImage::Format_Alpha8);
+    mask.setDevicePixelRatio(k);
     mask.fill(0);
     {
         QPainter m(&mask);
@@ -639,11 +641,11 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
         for (int x = 0; x < img.width(); ++x) {
             if (!isFloor(x, y))
                 continue;
-            // Walls to the top and left throw a shadow three pixels deep.
+            // Walls to the top and left throw a shadow three (logical) pixels deep.
             int near = 0;
-            for (int d = 1; d <= 3; ++d) {
+            for (int d = 1; d <= 3 * k; ++d) {
                 if ((y - d >= 0 && !isFloor(x, y - d)) || (x - d >= 0 && !isFloor(x - d, y)))
-                    near = qMax(near, 4 - d);
+                    near = qMax(near, 4 - (d + k - 1) / k);
             }
             if (near)
                 line[x] = QColor::fromRgb(line[x]).darker(100 + near * 12).rgba();
@@ -651,10 +653,9 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     }
     // A faint cell grid over the floor, so a player can count cells against the coordinates.
     p.setPen(QPen(QColor(0, 0, 0, 34), 1));
-    for (int y = 0; y < img.height(); y += 32)
-        for (int x = 0; x < img.width(); x += 32)
-            if (x < img.width() && y < img.height() &&
-                isFloor(qMin(x + 16, img.width() - 1), qMin(y + 16, img.height() - 1)))
+    for (int y = 0; y < heightPx; y += 32)
+        for (int x = 0; x < widthPx; x += 32)
+            if (isFloor(qMin(x + 16, widthPx - 1) * k, qMin(y + 16, heightPx - 1) * k))
                 p.drawRect(x, y, 31, 31);
     const bool house = spec.formName == QStringLiteral("Form_Dom1");
     for (const Hotspot &h : picture.hotspots) {
@@ -672,7 +673,7 @@ QImage paintPicture(const LocationSpec &spec, const PictureSpec &picture, int wi
     // A dark rim, as the picture box draws it.
     p.setPen(QPen(s.shade, 1));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(img.rect().adjusted(0, 0, -1, -1));
+    p.drawRect(logical.adjusted(0, 0, -1, -1));
     return img;
 }
 
@@ -715,8 +716,12 @@ void paintAtlas(const QDir &assets)
         qFatal("cannot write atlas.qrc");
     QTextStream out(&qrc);
     out << "<RCC>\n    <qresource prefix=\"/\">\n";
-    for (const QString &f : files)
+    for (const QString &f : files) {
         out << "        <file>" << f << "</file>\n";
+        const QString sharp = Artgen::sharpName(f);
+        if (QFileInfo::exists(assets.filePath(sharp)))
+            out << "        <file>" << sharp << "</file>\n";
+    }
     out << "    </qresource>\n</RCC>\n";
 }
 

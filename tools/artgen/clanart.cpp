@@ -288,10 +288,14 @@ const std::vector<Emblem> &emblems()
 void paintEmblems(const QDir &assets)
 {
     for (const Emblem &emblem : emblems()) {
-        QImage img = Artgen::canvas(kWidth, kHeight);
+        // Emblems are pixel art, set pixel by pixel: the larger one doubles every pixel, which keeps it as sharp.
+        QImage img(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
+        img.fill(Qt::transparent);
         field(img, emblem.width, emblem.top, emblem.bottom);
         emblem.paint(img, emblem.width);
         edge(img, emblem.width, emblem.top);
+        if (Artgen::scale() > 1)
+            img = img.scaled(img.size() * Artgen::scale(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
         Artgen::save(assets, QStringLiteral("emblems/%1.png").arg(QLatin1String(emblem.name)), img);
     }
 }

@@ -12,7 +12,19 @@ std::map<QString, Painter> &painters()
     static std::map<QString, Painter> p;
     return p;
 }
+int g_scale = 1;
 } // namespace
+
+int scale()
+{
+    return g_scale;
+}
+
+QString sharpName(const QString &relativePath)
+{
+    return relativePath.endsWith(QLatin1String(".png")) ? relativePath.chopped(4) + QLatin1String("@2x.png")
+                                                        : relativePath;
+}
 
 Registrar::Registrar(const char *name, Painter painter)
 {
@@ -21,16 +33,18 @@ Registrar::Registrar(const char *name, Painter painter)
 
 void save(const QDir &assets, const QString &relativePath, const QImage &image)
 {
-    const QString path = assets.filePath(relativePath);
+    const QString name = g_scale == 2 ? sharpName(relativePath) : relativePath;
+    const QString path = assets.filePath(name);
     QDir().mkpath(QFileInfo(path).absolutePath());
     if (!image.save(path, "PNG", 9))
         qFatal("cannot write %s", qPrintable(path));
-    QTextStream(stdout) << relativePath << "  " << image.width() << "x" << image.height() << "\n";
+    QTextStream(stdout) << name << "  " << image.width() << "x" << image.height() << "\n";
 }
 
 QImage canvas(int width, int height)
 {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    QImage image(width * g_scale, height * g_scale, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(g_scale);
     image.fill(Qt::transparent);
     return image;
 }
@@ -50,9 +64,12 @@ int main(int argc, char *argv[])
     }
     const QDir assets(args.first());
     const QStringList only = args.mid(1);
-    for (const auto &p : Artgen::painters()) {
-        if (only.isEmpty() || only.contains(p.first))
-            p.second(assets);
+    for (const int scale : {1, 2}) {
+        Artgen::g_scale = scale;
+        for (const auto &p : Artgen::painters()) {
+            if (only.isEmpty() || only.contains(p.first))
+                p.second(assets);
+        }
     }
     return 0;
 }

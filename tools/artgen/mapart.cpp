@@ -360,8 +360,11 @@ class MapPainter
 {
 public:
     MapPainter()
-        : m_img(kWidth, kHeight, QImage::Format_RGB32), m_free(kWidth, kHeight, QImage::Format_Grayscale8)
+        : m_img(kWidth * Artgen::scale(), kHeight * Artgen::scale(), QImage::Format_RGB32),
+          m_free(kWidth, kHeight, QImage::Format_Grayscale8)
     {
+        // Drawn in logical pixels; the ground, worked pixel by pixel, is sampled at the image's own resolution.
+        m_img.setDevicePixelRatio(Artgen::scale());
         m_free.fill(255);
     }
 
@@ -417,16 +420,19 @@ private:
     {
         const QRgb meadowDark = qRgb(0x5b, 0x68, 0x37), meadowLight = qRgb(0x8a, 0x92, 0x54);
         const QRgb dry = qRgb(0xa3, 0x97, 0x63), moss = qRgb(0x4b, 0x5d, 0x34);
-        for (int y = 0; y < kHeight; ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(m_img.scanLine(y));
-            for (int x = 0; x < kWidth; ++x) {
+        const int k = Artgen::scale();
+        for (int py = 0; py < kHeight * k; ++py) {
+            QRgb *line = reinterpret_cast<QRgb *>(m_img.scanLine(py));
+            const float y = float(py) / float(k);
+            for (int px = 0; px < kWidth * k; ++px) {
+                const float x = float(px) / float(k);
                 const float broad = fbm(x / 260.0f, y / 260.0f, 3);
                 const float wet = fbm(x / 170.0f + 40, y / 170.0f, 9);
                 const float fine = valueNoise(x / 9.0f, y / 9.0f, 21);
                 QRgb c = mix(meadowDark, meadowLight, broad * 1.5f - 0.2f);
                 c = mix(c, dry, (broad - 0.55f) * 2.5f);
                 c = mix(c, moss, (wet - 0.6f) * 3.0f);
-                line[x] = shade(c, 0.97f + fine * 0.05f);
+                line[px] = shade(c, 0.97f + fine * 0.05f);
             }
         }
     }
@@ -443,9 +449,12 @@ private:
         for (int i = 0; i < regions.size(); ++i) {
             for (const ZoneGrid::Box &b : regions[i].boxes) {
                 const QRectF box = areaBox(b);
-                for (int y = int(box.top()); y < int(box.bottom()) && y < kHeight; ++y) {
-                    QRgb *line = reinterpret_cast<QRgb *>(m_img.scanLine(y));
-                    for (int x = int(box.left()); x < int(box.right()) && x < kWidth; ++x) {
+                const int k = Artgen::scale();
+                for (int py = int(box.top()) * k; py < int(box.bottom()) * k && py < kHeight * k; ++py) {
+                    QRgb *line = reinterpret_cast<QRgb *>(m_img.scanLine(py));
+                    const float y = float(py) / float(k);
+                    for (int px = int(box.left()) * k; px < int(box.right()) * k && px < kWidth * k; ++px) {
+                        const float x = float(px) / float(k);
                         const double inside = std::min(
                             {x - box.left(), box.right() - 1 - x, y - box.top(), box.bottom() - 1 - y});
                         const float edge = float(inside) - 2.0f - fbm(x / 9.0f, y / 9.0f, 30 + i) * 9.0f;
@@ -453,7 +462,7 @@ private:
                         const float fine = valueNoise(x / 7.0f, y / 7.0f, 50 + i);
                         const float blotch = fbm(x / 30.0f, y / 30.0f, 70 + i, 3);
                         const QRgb g = shade(grounds[i], 0.88f + fine * 0.07f + blotch * 0.12f);
-                        line[x] = mix(line[x], g, t * 0.92f);
+                        line[px] = mix(line[px], g, t * 0.92f);
                     }
                 }
             }
@@ -1265,12 +1274,15 @@ private:
     // Darkened edges like an old sheet of paper, and a thin border.
     void frame()
     {
-        for (int y = 0; y < kHeight; ++y) {
-            QRgb *line = reinterpret_cast<QRgb *>(m_img.scanLine(y));
-            for (int x = 0; x < kWidth; ++x) {
-                const int d = std::min({x, y, kWidth - 1 - x, kHeight - 1 - y});
+        const int k = Artgen::scale();
+        for (int py = 0; py < kHeight * k; ++py) {
+            QRgb *line = reinterpret_cast<QRgb *>(m_img.scanLine(py));
+            const float y = float(py) / float(k);
+            for (int px = 0; px < kWidth * k; ++px) {
+                const float x = float(px) / float(k);
+                const float d = std::min({x, y, kWidth - 1 - x, kHeight - 1 - y});
                 if (d < 26)
-                    line[x] = shade(line[x], 0.72f + 0.28f * float(d) / 26.0f);
+                    line[px] = shade(line[px], 0.72f + 0.28f * d / 26.0f);
             }
         }
         QPainter &p = *m_p;

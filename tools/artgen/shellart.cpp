@@ -60,7 +60,8 @@ QImage icon(int size)
 QImage gamePicture()
 {
     const int w = 160, h = 160;
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * Artgen::scale(), h * Artgen::scale(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(Artgen::scale());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 
@@ -68,7 +69,7 @@ QImage gamePicture()
     sky.setColorAt(0, QColor(0x2a, 0x23, 0x3d));
     sky.setColorAt(0.45, QColor(0x9c, 0x4a, 0x3a));
     sky.setColorAt(0.7, QColor(0xe8, 0xa0, 0x4c));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRect(0, 0, w, h), sky);
 
     // A low sun behind the haze.
     QRadialGradient sun(QPointF(112, 104), 34);
@@ -144,13 +145,14 @@ QImage gamePicture()
 QImage aboutPicture()
 {
     const int w = 200, h = 48;
-    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    QImage img(w * Artgen::scale(), h * Artgen::scale(), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(Artgen::scale());
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QLinearGradient sky(0, 0, 0, h);
     sky.setColorAt(0, QColor(0x34, 0x2a, 0x48));
     sky.setColorAt(1, QColor(0xd8, 0x8a, 0x48));
-    p.fillRect(img.rect(), sky);
+    p.fillRect(QRect(0, 0, w, h), sky);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x1c, 0x17, 0x1e));
     const int skyline[][4] = {{0, 34, 30, 14},  {28, 28, 16, 20}, {46, 14, 6, 34},   {56, 24, 22, 24},
@@ -192,11 +194,14 @@ QImage linkCursor()
 
 void paintShellArt(const QDir &assets)
 {
+    Artgen::save(assets, QStringLiteral("pictures/game.png"), gamePicture());
+    Artgen::save(assets, QStringLiteral("pictures/about.png"), aboutPicture());
+    // The icon comes in sizes of its own and the cursor is the desktop's business: one scale each.
+    if (Artgen::scale() > 1)
+        return;
     Artgen::save(assets, QStringLiteral("icons/brelk.png"), icon(32));
     for (int size : {16, 48, 64, 128, 256})
         Artgen::save(assets, QStringLiteral("icons/brelk-%1.png").arg(size), icon(size));
-    Artgen::save(assets, QStringLiteral("pictures/game.png"), gamePicture());
-    Artgen::save(assets, QStringLiteral("pictures/about.png"), aboutPicture());
     Artgen::save(assets, QStringLiteral("cursors/link.png"), linkCursor());
 }
 

@@ -36,12 +36,16 @@ LocationSpec Form_Angar()
     s.labels = {
         label("Label4", "Уровень 1", 240, 120, 3600, 285).styled(9.75, true),
         label("Label3", "Уровень 2", 4080, 120, 4320, 285).styled(9.75, true),
-        label("Label2", "Из ангара в пещеру ведёт спуск в клетке (27,-10); из пещеры тот же путь ведёт наверх.",
-              5040, 3960, 3360, 1020),
-        label("Label1", "Карта: Vossik", 5040, 5280, 3360, 255).styled(0, false, QColor(0x60, 0x60, 0x60), Qt::AlignRight | Qt::AlignTop),
+        // The legend's title and, on its line, the credit.
+        label("Label2", "Обозначения", 5040, 3840, 1800, 255).styled(0, true),
+        label("Label1", "Карта: Vossik", 6840, 3840, 1560, 255).styled(0, false, QColor(0x60, 0x60, 0x60), Qt::AlignRight | Qt::AlignTop),
     };
     // clang-format on
     info(s, 240, 3900, 4560, 1680);
+    legend(s, {"Legend", 0, 5040, 4140, 3360, false, false},
+           {exitMark(), stairsMark("Спуск в пещеру"), glowMark(QColor(0xf5, 0xe0, 0x40), "Жёлтое мерцание"),
+            floorMark(QColor(0xa4, 0xa8, 0xa0), "Ангар"), floorMark(QColor(0x8c, 0x74, 0x52), "Пещера"),
+            wallMark(QColor(0x50, 0x55, 0x52))});
     s.infoReaction = Reaction::None;
     return s;
 }

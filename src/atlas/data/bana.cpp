@@ -17,7 +17,10 @@ LocationSpec Form_Bana()
         }).origin(-10, -4),
     };
     // clang-format on
-    info(s, 2880, 120, 3840, 2550);
+    // The legend stands under the information frame.
+    info(s, 2880, 120, 3840, 1230);
+    legend(s, {"Legend", 0, 2880, 1440, 3840},
+           {exitMark(), floorMark(QColor(0xb8, 0x8a, 0x55), "Пол"), wallMark(QColor(0x6b, 0x45, 0x26))});
     return s;
 }
 

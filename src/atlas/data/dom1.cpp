@@ -21,7 +21,12 @@ LocationSpec Form_Dom1()
         }).origin(-23, -8),
     };
     // clang-format on
-    info(s, 2880, 120, 3840, 2550);
+    // The legend stands under the information frame. The picture is shared with the house (-19,-3), whose exit
+    // and box lie the other way round, so its corner rooms carry one sign for both.
+    info(s, 2880, 120, 3840, 1230);
+    legend(s, {"Legend", 0, 2880, 1440, 3840},
+           {exitOrBoxMark("Выход или ящик: здесь выход справа внизу, ящик слева вверху", 2),
+            floorMark(QColor(0xb8, 0x8a, 0x55), "Пол"), wallMark(QColor(0x6b, 0x45, 0x26))});
     return s;
 }
 

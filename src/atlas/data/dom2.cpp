@@ -22,7 +22,11 @@ LocationSpec Form_Dom2()
     };
     // clang-format on
     s.pictureOf = QStringLiteral("Form_Dom1");
-    info(s, 2880, 120, 3840, 2550);
+    // The legend stands under the information frame; the shared picture's corner sign reads for this house too.
+    info(s, 2880, 120, 3840, 1230);
+    legend(s, {"Legend", 0, 2880, 1440, 3840},
+           {exitOrBoxMark("Выход или ящик: здесь выход слева вверху, ящик справа внизу", 2),
+            floorMark(QColor(0xb8, 0x8a, 0x55), "Пол"), wallMark(QColor(0x6b, 0x45, 0x26))});
     return s;
 }
 

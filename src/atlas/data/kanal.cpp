@@ -23,7 +23,10 @@ LocationSpec Form_Kanal()
         }).origin(-6, 1),
     };
     // clang-format on
-    info(s, 3840, 120, 3840, 4950);
+    // The legend stands under the information frame.
+    info(s, 3840, 120, 3840, 3600);
+    legend(s, {"Legend", 0, 3840, 3840, 3840},
+           {floorMark(QColor(0x86, 0x8c, 0x7c)), wallMark(QColor(0x48, 0x4e, 0x46))});
     return s;
 }
 

@@ -25,7 +25,11 @@ LocationSpec Form_Katakomb()
         }).origin(10, -19),
     };
     // clang-format on
-    info(s, 4800, 120, 3600, 4920);
+    // The legend stands under the information frame.
+    info(s, 4800, 120, 3600, 3480);
+    legend(s, {"Legend", 0, 4800, 3720, 3600},
+           {glowMark(QColor(0x6c, 0xf0, 0x5a), "Зелёное сияние"), floorMark(QColor(0x9a, 0x96, 0x8c)),
+            wallMark(QColor(0x4c, 0x4a, 0x48))});
     s.frameReaction = Reaction::Clear;
     return s;
 }

@@ -41,13 +41,12 @@ LocationSpec Form_Laborat()
     s.labels = {
         label("Label4", "Уровень 1", 240, 120, 4335, 285).says("Это 1 уровень лаборатории").styled(9.75, true),
         label("Label3", "Уровень 2", 5040, 120, 4335, 285).says("Это 2 уровень лаборатории").styled(9.75, true),
-        label("Label1(0)", "Лаборатория 17", 5040, 4860, 4200, 285).clears().styled(9.75, true),
-        label("Label1(1)", "Выход наверх: клетка (6,21) первого уровня.", 5040, 5220, 4200, 255).clears(),
-        label("Label1(2)", "Лестница между уровнями: клетка (6,24).", 5040, 5520, 4200, 255).clears(),
-        label("Label1(3)", "Синее сияние: клетка (6,21) второго уровня.", 5040, 5820, 4200, 255).clears(),
     };
     // clang-format on
     info(s, 240, 4800, 4680, 1800);
+    legend(s, {"Label1", 0, 5040, 4860, 4200},
+           {exitMark(), stairsMark(), glowMark(QColor(0x5a, 0xa8, 0xff), "Синее сияние"),
+            floorMark(QColor(0xa4, 0xa8, 0xa0)), wallMark(QColor(0x50, 0x55, 0x52))});
     return s;
 }
 

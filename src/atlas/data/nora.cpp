@@ -20,13 +20,10 @@ LocationSpec Form_Nora()
             wall("Image6", 0, 0, 3375, 3855),
         }).origin(-5, 10),
     };
-    s.labels = {
-        label("Label1(0)", "Нора мутособак", 3960, 2280, 3600, 285).clears().styled(9.75, true),
-        label("Label1(1)", "От входа (-3,11) нора спускается по колонке -3 до ряда 14, через колонку -4 выходит "
-                           "в ход по ряду 16 и тянется по нему до колонки 0.", 3960, 2640, 3600, 960).clears(),
-    };
     // clang-format on
     info(s, 3840, 120, 3840, 1920);
+    legend(s, {"Label1", 0, 3960, 2280, 3600},
+           {exitMark(), floorMark(QColor(0x8c, 0x74, 0x52), "Ход"), wallMark(QColor(0x45, 0x38, 0x2a))});
     return s;
 }
 

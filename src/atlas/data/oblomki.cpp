@@ -19,12 +19,12 @@ LocationSpec Form_Oblomki()
             wall("Image4", 0, 0, 2415, 2415),
         }).origin(5, -4),
     };
-    s.labels = {
-        label("Label1", "В тёмном закоулке (8,-1) живёт большой мутокрыс. Двойной щелчок по закоулку подскажет, "
-                        "что там можно найти.", 3000, 1920, 3600, 720).clears(),
-    };
-    // clang-format on
-    info(s, 2880, 120, 3840, 1680);
+    // The legend stands under the information frame.
+    info(s, 2880, 120, 3840, 1230);
+    s.labels = {label("Label1", "Обозначения", 2880, 1440, 3840, 255).styled(0, true).clears()};
+    legend(s, {"Legend", 0, 2880, 1740, 3840, false},
+           {exitMark(), glowMark(QColor(0x20, 0x18, 0x10), "Тёмный закоулок"), floorMark(QColor(0x8c, 0x74, 0x52), "Ход"),
+            wallMark(QColor(0x45, 0x38, 0x2a))});
     return s;
 }
 

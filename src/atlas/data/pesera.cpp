@@ -33,11 +33,12 @@ LocationSpec Form_Pesera()
     s.labels = {
         label("Label1", "Уровень 1", 240, 120, 4335, 285).says("Это первый уровень пещеры").styled(9.75, true),
         label("Label2", "Уровень 2", 5040, 120, 2895, 285).says("Это второй уровень пещеры").styled(9.75, true),
-        label("Label3(0)", "Дыра в полу (1,12) ведёт на второй уровень.", 5040, 4380, 2880, 480).clears(),
-        label("Label3(1)", "Жёлтое свечение: клетка (3,17) второго уровня.", 5040, 4980, 2880, 480).clears(),
     };
     // clang-format on
     info(s, 240, 4320, 4560, 1740);
+    legend(s, {"Label3", 0, 5040, 4380, 2880},
+           {exitMark(), holeMark(), ceilingHoleMark(), glowMark(QColor(0xf5, 0xe0, 0x40), "Жёлтое свечение"),
+            floorMark(QColor(0x8c, 0x74, 0x52), "Ход"), wallMark(QColor(0x45, 0x38, 0x2a))});
     s.infoReaction = Reaction::None;
     return s;
 }

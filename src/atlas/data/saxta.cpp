@@ -35,15 +35,11 @@ LocationSpec Form_Saxta()
             wallRect(0, 4800, 2880, 5280),
         }),
     };
-    s.labels = {
-        label("Label1(0)", "Заброшенная шахта", 4440, 2160, 3720, 285).clears().styled(9.75, true),
-        label("Label1(1)", "Штрек идёт от выхода (-16,2) вниз по колонке -16, вдоль ряда 7 и колонки -11 до "
-                           "ряда 12, а затем по ряду 12 обратно к синему свечению (-16,12).",
-              4440, 2520, 3720, 840).clears(),
-        label("Label1(2)", "Синее свечение: клетка (-16,12).", 4440, 3480, 3720, 255).clears(),
-    };
     // clang-format on
     info(s, 4320, 120, 3840, 1800);
+    legend(s, {"Label1", 0, 4440, 2160, 3720},
+           {exitMark(), glowMark(QColor(0x5a, 0xa8, 0xff), "Синее свечение"),
+            floorMark(QColor(0x8c, 0x74, 0x52), "Штрек"), wallMark(QColor(0x45, 0x38, 0x2a))});
     return s;
 }
 

@@ -17,7 +17,10 @@ LocationSpec Form_Sklep1()
         }).origin(-9, 10),
     };
     // clang-format on
-    info(s, 2880, 120, 3840, 2535);
+    // The legend stands under the information frame.
+    info(s, 2880, 120, 3840, 1230);
+    legend(s, {"Legend", 0, 2880, 1440, 3840},
+           {exitMark(), floorMark(QColor(0x9a, 0x96, 0x8c), "Пол"), wallMark(QColor(0x4c, 0x4a, 0x48))});
     return s;
 }
 

@@ -20,13 +20,10 @@ LocationSpec Form_Sklep2()
             wall("Image1", 0, 0, 3840, 3840).carries("sklep2"),
         }).origin(-9, 16),
     };
-    s.labels = {
-        label("Label1(0)", "Склеп", 4440, 2280, 3600, 285).clears().styled(9.75, true),
-        label("Label1(1)", "Из большого зала ход спускается в нижний склеп, а оттуда в дальний угол (-3,22), где "
-                           "лежит Мертвяк [10], на уровень сильнее остальных.", 4440, 2640, 3600, 960).clears(),
-    };
     // clang-format on
     info(s, 4320, 120, 3840, 1920);
+    legend(s, {"Label1", 0, 4440, 2280, 3600},
+           {exitMark(), floorMark(QColor(0x9a, 0x96, 0x8c)), wallMark(QColor(0x4c, 0x4a, 0x48))});
     return s;
 }
 
