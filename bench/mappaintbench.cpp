@@ -3,7 +3,7 @@
 // after start-up as a player would click; later showings are timed as the median of switching back and forth.
 // Run by hand:
 //   DISPLAY=:0 build/bench/bench_mappaint
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "app/tabcontrol.h"
 #include "platform/appearance.h"
 #include "platform/environment.h"
@@ -38,12 +38,12 @@ protected:
     }
 };
 
-double timeMapTab(Form1 &form, PaintClock &watch)
+double timeMapTab(MainWindow &form, PaintClock &watch)
 {
-    QTabBar *tabs = form.SSTab1()->tabBar();
+    QTabBar *tabs = form.tabs()->tabBar();
     watch.lastMs = -1;
     watch.clock.start();
-    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(Form1::PageMap).center());
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(MainWindow::PageMap).center());
     QElapsedTimer limit;
     limit.start();
     while (watch.lastMs < 0 && limit.elapsed() < 5000)
@@ -62,7 +62,7 @@ int main(int argc, char *argv[])
     env.settingsRoot = dir.filePath(QStringLiteral("config"));
     env.lockDir = dir.path();
 
-    Form1 form(env);
+    MainWindow form(env);
     form.Form_Load();
     if (!QTest::qWaitForWindowExposed(&form))
         qFatal("the main window never showed");
@@ -74,7 +74,7 @@ int main(int argc, char *argv[])
     const double first = timeMapTab(form, watch);
     QList<double> later;
     for (int i = 0; i < 10; ++i) {
-        form.SSTab1()->setCurrentIndex(Form1::PageGame);
+        form.tabs()->setCurrentIndex(MainWindow::PageGame);
         QTest::qWait(300);
         later.append(timeMapTab(form, watch));
         QTest::qWait(100);

@@ -1,6 +1,6 @@
 // Peak resident memory of the handbook after its map page and every location window have been opened. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_memory
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "app/tabcontrol.h"
 #include "atlas/locationwindow.h"
 #include "atlas/registry.h"
@@ -37,12 +37,12 @@ int main(int argc, char *argv[])
     env.settingsRoot = dir.filePath(QStringLiteral("config"));
     env.lockDir = dir.path();
 
-    Form1 form(env);
+    MainWindow form(env);
     form.Form_Load();
     QTest::qWait(200);
     const long shown = peakKiB();
 
-    form.SSTab1()->setCurrentIndex(Form1::PageMap);
+    form.tabs()->setCurrentIndex(MainWindow::PageMap);
     QTest::qWait(200);
     const long map = peakKiB();
 

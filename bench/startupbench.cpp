@@ -2,7 +2,7 @@
 // as fresh processes and timed the same way: from process start until the main window's first paint, which the
 // child reports on its output before it ends. Run by hand:
 //   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "platform/appearance.h"
 #include "platform/environment.h"
 
@@ -54,7 +54,7 @@ int child(const QString &what, int argc, char **argv)
     }
     Appearance::apply(app);
     Appearance::followDesktop(app);
-    Form1 form;
+    MainWindow form;
     form.installEventFilter(&watch);
     if (!form.Form_Load())
         return 3;

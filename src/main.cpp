@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "platform/appearance.h"
 
 #include <QApplication>
@@ -18,7 +18,7 @@ int main(int argc, char *argv[])
     QApplication app(count, args.data());
     Appearance::apply(app);
     Appearance::followDesktop(app);
-    Form1 form;
+    MainWindow form;
     if (!form.Form_Load())
         return 0;
     return app.exec();

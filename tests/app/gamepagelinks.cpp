@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/mainwindow.h"
 #include "platform/clicklabel.h"
 #include "support/seams.h"
 #include "support/testregistry.h"
@@ -31,7 +31,7 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(bool, blue);
         TempEnvironment tmp;
-        Form1 w(tmp.env);
+        MainWindow w(tmp.env);
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         auto *label = w.findChild<ClickLabel *>(name);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/about.h"
+#include "app/aboutwindow.h"
 #include "platform/environment.h"
 
 #include <QDate>
@@ -23,7 +23,7 @@ struct UpdateServer;
 
 // The handbook's main window: four pages, the menus, the start-up timer and the tray icon that stands in for the
 // window while it is minimised. Loading it starts the program; closing it ends the program.
-class Form1 : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -35,8 +35,8 @@ public:
         PageProfessions = 3
     };
 
-    explicit Form1(const Environment &env = Environment::forThisProcess(), QWidget *parent = nullptr);
-    ~Form1() override;
+    explicit MainWindow(const Environment &env = Environment::forThisProcess(), QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     // Runs the start-up; false when another handbook is already running and this one must end at once.
     bool Form_Load();
@@ -64,11 +64,11 @@ public:
     // page it had.
     void bringBack();
 
-    TrayIcon *cTray() const { return m_tray; }
-    TabControl *SSTab1() const { return m_tabs; }
-    QTimer *Timer1() const { return m_timer; }
-    QMenu *mnu_Tray() const { return m_trayMenu; }
-    about *aboutWindow() const { return m_about; }
+    TrayIcon *trayIcon() const { return m_tray; }
+    TabControl *tabs() const { return m_tabs; }
+    QTimer *reminderTimer() const { return m_timer; }
+    QMenu *trayMenu() const { return m_trayMenu; }
+    AboutWindow *aboutWindow() const { return m_about; }
     UpdateService *updateService() const { return m_update.get(); }
     // Points the update service at another server, before Form_Load (a test build's server on this machine).
     void setUpdateServer(const UpdateServer &server);
@@ -81,7 +81,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)());
+    QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption, void (MainWindow::*slot)());
     void buildMenus();
     void restoreFromTray();
     void showPage(int index);
@@ -100,7 +100,7 @@ private:
     QTimer *m_timer;
     QMenu *m_trayMenu = nullptr;
     TrayIcon *m_tray = nullptr;
-    QPointer<about> m_about;
+    QPointer<AboutWindow> m_about;
     // The reminder, the check and the update; after a program update it opens the readme through this window.
     std::unique_ptr<UpdateService> m_update;
     bool m_unloading = false;

@@ -7,11 +7,11 @@ class QLabel;
 class QPushButton;
 
 // "О программе...": the program's name and version, a credit line, a picture and the author's site.
-class about : public QDialog
+class AboutWindow : public QDialog
 {
     Q_OBJECT
 public:
-    explicit about(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     void Label3_Click();
     // The OK button (named "сmn_Ok", with a Cyrillic first letter) closes and discards the window.

@@ -1,4 +1,4 @@
-#include "app/form1.h"
+#include "app/mainwindow.h"
 
 #include "app/tabcontrol.h"
 #include "app/windowlayout.h"
@@ -39,16 +39,16 @@ QString setting(const Environment &env, const QString &name)
 }
 } // namespace
 
-class Form1Test : public QObject
+class MainWindowTest : public QObject
 {
     Q_OBJECT
 
     std::unique_ptr<TempEnvironment> m_tmp;
-    std::unique_ptr<Form1> m_form;
+    std::unique_ptr<MainWindow> m_form;
 
-    Form1 &load()
+    MainWindow &load()
     {
-        m_form = std::make_unique<Form1>(m_tmp->env);
+        m_form = std::make_unique<MainWindow>(m_tmp->env);
         m_form->Form_Load();
         return *m_form;
     }
@@ -72,16 +72,16 @@ private Q_SLOTS:
 
     void firstRunWritesTheSettingsBeforeTheWindowShows()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         QCOMPARE(setting(m_tmp->env, Settings::kUpDate), QStringLiteral("2026-12-12"));
         QCOMPARE(setting(m_tmp->env, Settings::kVersion), QStringLiteral("1,3"));
         QCOMPARE(setting(m_tmp->env, Settings::kDataVersion), QStringLiteral("16"));
         QCOMPARE(w.LastUpdateDate, kToday);
         QVERIFY(w.isVisible());
         QCOMPARE(w.windowTitle(), QStringLiteral("Справочник Дреммарской зоны"));
-        QCOMPARE(w.SSTab1()->currentIndex(), 0);
-        QVERIFY(w.Timer1()->isActive());
-        QCOMPARE(w.Timer1()->interval(), 2000);
+        QCOMPARE(w.tabs()->currentIndex(), 0);
+        QVERIFY(w.reminderTimer()->isActive());
+        QCOMPARE(w.reminderTimer()->interval(), 2000);
     }
 
     void laterRunsReadTheStoredDateAndKeepTheVersions_data()
@@ -109,23 +109,23 @@ private Q_SLOTS:
 
     void aSecondWindowInTheSameRunDirectoryEndsWithoutShowing()
     {
-        Form1 &first = load();
+        MainWindow &first = load();
         QVERIFY(first.isVisible());
-        Form1 second(m_tmp->env);
+        MainWindow second(m_tmp->env);
         QVERIFY(!second.Form_Load());
         QVERIFY(!second.isVisible());
-        QVERIFY(!second.cTray()->isShown());
+        QVERIFY(!second.trayIcon()->isShown());
     }
 
     // A player who starts the handbook again while it sits in the tray gets the running one back, on the page it
     // had; the second process ends without a window of its own.
     void aSecondStartBringsTheRunningOneBack()
     {
-        Form1 &w = load();
-        w.SSTab1()->setCurrentIndex(Form1::PageClans);
+        MainWindow &w = load();
+        w.tabs()->setCurrentIndex(MainWindow::PageClans);
         w.showMinimized();
         QTRY_VERIFY(!w.isVisible());
-        QVERIFY(w.cTray()->isShown());
+        QVERIFY(w.trayIcon()->isShown());
 
         QFile::setPermissions(m_tmp->env.lockDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QProcess second;
@@ -144,16 +144,16 @@ private Q_SLOTS:
 
         QVERIFY(w.isVisible());
         QVERIFY(!w.isMinimized());
-        QVERIFY(!w.cTray()->isShown());
-        QCOMPARE(w.SSTab1()->currentIndex(), int(Form1::PageClans));
+        QVERIFY(!w.trayIcon()->isShown());
+        QCOMPARE(w.tabs()->currentIndex(), int(MainWindow::PageClans));
         QTRY_VERIFY(w.isActiveWindow());
     }
 
     void windowHasTheDesignSizeAndMenus()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         QCOMPARE(w.centralWidget()->size(), QSize(612, 675));
-        QCOMPARE(w.SSTab1()->geometry(), QRect(8, 8, 593, 657));
+        QCOMPARE(w.tabs()->geometry(), QRect(8, 8, 593, 657));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(w.minimumSize(), w.maximumSize());
@@ -174,34 +174,34 @@ private Q_SLOTS:
         QCOMPARE(items, (QStringList{QStringLiteral("Проверить обновление"), QStringLiteral("ReadMe - файл"),
                                      QStringLiteral("О программе")}));
         QStringList tray;
-        for (QAction *a : w.mnu_Tray()->actions())
+        for (QAction *a : w.trayMenu()->actions())
             tray << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(tray, (QStringList{QStringLiteral("Развернуть"), QStringLiteral("Открыть"),
                                     QStringLiteral("-"), QStringLiteral("Выход")}));
         QStringList tabs;
-        for (int i = 0; i < w.SSTab1()->tabBar()->count(); ++i)
-            tabs << w.SSTab1()->tabBar()->tabText(i);
+        for (int i = 0; i < w.tabs()->tabBar()->count(); ++i)
+            tabs << w.tabs()->tabBar()->tabText(i);
         QCOMPARE(tabs, (QStringList{QStringLiteral("Об игре"), QStringLiteral("Карта Зоны"),
                                     QStringLiteral("&Энциклопедия кланов"), QStringLiteral("Профессии")}));
     }
 
     void accessKeyOpensTheClanPage()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(0x42D), QStringLiteral("э"), Qt::AltModifier);
-        QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageClans));
+        QTRY_COMPARE(w.tabs()->currentIndex(), int(MainWindow::PageClans));
     }
 
     void ctrlFOpensTheSearchFromAnyPage()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &w, Qt::Key_F,
                         Qt::ControlModifier);
-        QTRY_COMPARE(w.SSTab1()->currentIndex(), int(Form1::PageMap));
+        QTRY_COMPARE(w.tabs()->currentIndex(), int(MainWindow::PageMap));
         QCOMPARE(QApplication::focusWidget(), control("Text_Search"));
     }
 
@@ -217,7 +217,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, menuKey);
         QFETCH(QString, menu);
-        Form1 &w = load();
+        MainWindow &w = load();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::sendKeyEvent(QTest::Press, &w, Qt::Key(menuKey.toUpper().at(0).unicode()), menuKey,
@@ -254,18 +254,18 @@ private Q_SLOTS:
 
     void theMapPageTakesTheScreenAndLeavingItRestoresTheWindow()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         const QSize normal = w.frameGeometry().size();
         QCOMPARE(w.width(), 612);
         // The offscreen screen (800 x 800 pixels, 12000 twips each way) has no panels: the area they leave free is
         // all of it.
         const QRect area = w.screen()->availableGeometry();
         QCOMPARE(area, QRect(0, 0, 800, 800));
-        w.SSTab1()->setCurrentIndex(Form1::PageMap);
+        w.tabs()->setCurrentIndex(MainWindow::PageMap);
         QCOMPARE(w.frameGeometry(), area);
         // The tab control is 11920 x 11895 twips, the viewport 11200 x 9575, the vertical bar at 11320 and the
         // horizontal one at 10670.
-        QCOMPARE(w.SSTab1()->size(), QSize(795, 793));
+        QCOMPARE(w.tabs()->size(), QSize(795, 793));
         QCOMPARE(control("Frame5_ForRictureMap")->size(), QSize(747, 638));
         QCOMPARE(control("VScroll2")->x(), 755);
         QCOMPARE(control("VScroll2")->height(), 638);
@@ -273,9 +273,9 @@ private Q_SLOTS:
         QCOMPARE(control("HScroll1")->width(), 747);
 
         // Map to clan page and back: the design size, centred.
-        w.SSTab1()->setCurrentIndex(Form1::PageClans);
+        w.tabs()->setCurrentIndex(MainWindow::PageClans);
         QCOMPARE(w.frameGeometry().size(), normal);
-        QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
+        QCOMPARE(w.tabs()->size(), QSize(593, 657));
         QCOMPARE(w.frameGeometry().topLeft(), QPoint(int(std::nearbyint((800 - normal.width()) / 2.0)),
                                                      int(std::nearbyint((800 - normal.height()) / 2.0))));
         // The map page's own controls keep their enlarged size while it is hidden.
@@ -283,19 +283,19 @@ private Q_SLOTS:
 
         // Between two other pages the size does not change.
         w.move(10, 10);
-        w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
+        w.tabs()->setCurrentIndex(MainWindow::PageProfessions);
         QCOMPARE(w.pos(), QPoint(10, 10));
     }
 
     void staysOnTopIsOffAtFirstReachesPlaceWindowsAndIsRemembered()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         QAction *onTop = action("mnu_OnTop");
         QVERIFY(onTop->isCheckable());
         QVERIFY(onTop->isEnabled());
         QVERIFY(!onTop->isChecked());
         QVERIFY(!w.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        auto *map = static_cast<MapPage *>(w.SSTab1()->page(Form1::PageMap));
+        auto *map = static_cast<MapPage *>(w.tabs()->page(MainWindow::PageMap));
         LocationWindow *before = map->locationWindows().open(QStringLiteral("Form_Bana"));
         const QPoint start = w.pos();
 
@@ -313,7 +313,7 @@ private Q_SLOTS:
 
         // The next start comes up on top and centred as ever.
         m_form.reset();
-        Form1 &again = load();
+        MainWindow &again = load();
         QVERIFY(action("mnu_OnTop")->isChecked());
         QVERIFY(again.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(again.pos(), start);
@@ -333,21 +333,21 @@ private Q_SLOTS:
                 small = s;
         if (!small)
             QSKIP("needs the test screens of the headless platform");
-        Form1 &w = load();
+        MainWindow &w = load();
         auto *scroll = m_form->findChild<QScrollArea *>(QStringLiteral("clientScroll"));
         QCOMPARE(scroll->verticalScrollBar()->maximum(), 0);
         w.setScreen(small);
-        w.SSTab1()->setCurrentIndex(Form1::PageMap);
+        w.tabs()->setCurrentIndex(MainWindow::PageMap);
         QCOMPARE(w.frameGeometry(), small->geometry());
         QTRY_COMPARE(scroll->verticalScrollBar()->maximum(), 0);
-        w.SSTab1()->setCurrentIndex(Form1::PageGame);
+        w.tabs()->setCurrentIndex(MainWindow::PageGame);
         QVERIFY2(small->availableGeometry().contains(w.frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4")
                                 .arg(w.frameGeometry().x())
                                 .arg(w.frameGeometry().y())
                                 .arg(w.frameGeometry().width())
                                 .arg(w.frameGeometry().height())));
-        QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
+        QCOMPARE(w.tabs()->size(), QSize(593, 657));
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
         QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
@@ -361,144 +361,145 @@ private Q_SLOTS:
         QTest::addColumn<int>("from");
         QTest::addColumn<bool>("backwards");
         QTest::addColumn<int>("to");
-        QTest::newRow("game, forwards") << int(Form1::PageGame) << false << int(Form1::PageMap);
-        QTest::newRow("map, forwards") << int(Form1::PageMap) << false << int(Form1::PageClans);
+        QTest::newRow("game, forwards") << int(MainWindow::PageGame) << false << int(MainWindow::PageMap);
+        QTest::newRow("map, forwards") << int(MainWindow::PageMap) << false << int(MainWindow::PageClans);
         QTest::newRow("professions, forwards, round the end")
-            << int(Form1::PageProfessions) << false << int(Form1::PageGame);
+            << int(MainWindow::PageProfessions) << false << int(MainWindow::PageGame);
         QTest::newRow("game, backwards, round the end")
-            << int(Form1::PageGame) << true << int(Form1::PageProfessions);
-        QTest::newRow("clans, backwards") << int(Form1::PageClans) << true << int(Form1::PageMap);
+            << int(MainWindow::PageGame) << true << int(MainWindow::PageProfessions);
+        QTest::newRow("clans, backwards") << int(MainWindow::PageClans) << true << int(MainWindow::PageMap);
     }
     void ctrlTabWalksThePages()
     {
         QFETCH(int, from);
         QFETCH(bool, backwards);
         QFETCH(int, to);
-        Form1 &w = load();
-        w.SSTab1()->setCurrentIndex(from);
+        MainWindow &w = load();
+        w.tabs()->setCurrentIndex(from);
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         if (backwards)
             QTest::keyClick(&w, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
         else
             QTest::keyClick(&w, Qt::Key_Tab, Qt::ControlModifier);
-        QCOMPARE(w.SSTab1()->currentIndex(), to);
+        QCOMPARE(w.tabs()->currentIndex(), to);
         // The page shown is the one the tab strip names.
-        QCOMPARE(w.SSTab1()->findChild<QTabBar *>()->currentIndex(), to);
+        QCOMPARE(w.tabs()->findChild<QTabBar *>()->currentIndex(), to);
     }
 
     void everyPageChangeResetsTheCalculator_data()
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("professions to game") << int(Form1::PageProfessions) << int(Form1::PageGame);
-        QTest::newRow("game to clans") << int(Form1::PageGame) << int(Form1::PageClans);
-        QTest::newRow("map to professions") << int(Form1::PageMap) << int(Form1::PageProfessions);
+        QTest::newRow("professions to game") << int(MainWindow::PageProfessions) << int(MainWindow::PageGame);
+        QTest::newRow("game to clans") << int(MainWindow::PageGame) << int(MainWindow::PageClans);
+        QTest::newRow("map to professions") << int(MainWindow::PageMap) << int(MainWindow::PageProfessions);
     }
     void everyPageChangeResetsTheCalculator()
     {
         QFETCH(int, from);
         QFETCH(int, to);
-        Form1 &w = load();
-        w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
+        MainWindow &w = load();
+        w.tabs()->setCurrentIndex(MainWindow::PageProfessions);
         QTest::mouseClick(m_form->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton);
         auto *chance = m_form->findChild<QLabel *>(QStringLiteral("Label65"));
         QVERIFY(!chance->text().isEmpty());
         QVERIFY(control("Command3")->isVisibleTo(control("SSTab1")));
-        w.SSTab1()->setCurrentIndex(from);
+        w.tabs()->setCurrentIndex(from);
         chance->setText(QStringLiteral("x")); // a line left from before, whatever page was showing
-        w.SSTab1()->setCurrentIndex(to);
+        w.tabs()->setCurrentIndex(to);
         QVERIFY(chance->text().isEmpty());
         QVERIFY(!control("Command3")->isVisibleTo(control("SSTab1")));
     }
 
     void minimisingHidesTheWindowBehindTheTrayIcon()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         QWidget companion;
         TrayCompanions::add(&companion);
         companion.show();
         QWidget bystander; // an unregistered window stays
         bystander.show();
 
-        w.SSTab1()->setCurrentIndex(Form1::PageMap);
+        w.tabs()->setCurrentIndex(MainWindow::PageMap);
         w.showMinimized();
         QTRY_VERIFY(!w.isVisible());
-        QVERIFY(w.cTray()->isShown());
-        QCOMPARE(w.cTray()->shownToolTip(), QStringLiteral("Справочник Дреммарской Зоны"));
+        QVERIFY(w.trayIcon()->isShown());
+        QCOMPARE(w.trayIcon()->shownToolTip(), QStringLiteral("Справочник Дреммарской Зоны"));
         QVERIFY(!companion.isVisible());
         QVERIFY(bystander.isVisible());
 
         // A left click on the icon brings the window back with the layout it had.
-        w.cTray()->CallEvent(TrayIcon::notificationX(TrayIcon::kLeftButtonUpMessage), 0);
+        w.trayIcon()->CallEvent(TrayIcon::notificationX(TrayIcon::kLeftButtonUpMessage), 0);
         QVERIFY(w.isVisible());
         QVERIFY(!w.isMinimized());
-        QVERIFY(!w.cTray()->isShown());
-        QCOMPARE(w.SSTab1()->currentIndex(), int(Form1::PageMap));
+        QVERIFY(!w.trayIcon()->isShown());
+        QCOMPARE(w.tabs()->currentIndex(), int(MainWindow::PageMap));
         QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
     }
 
     void withoutATrayMinimisingKeepsTheWindowOnTheTaskBar()
     {
         TrayIcon::setSystemTrayAvailableForTest(0);
-        Form1 &w = load();
+        MainWindow &w = load();
         w.showMinimized();
         QTest::qWait(20);
         QVERIFY(w.isVisible());
         QVERIFY(w.isMinimized());
-        QVERIFY(!w.cTray()->isShown());
+        QVERIFY(!w.trayIcon()->isShown());
     }
 
     void trayMenuRestoresAndOpensPages_data()
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<int>("page");
-        QTest::newRow("Развернуть") << QStringLiteral("mnu_Max") << int(Form1::PageProfessions);
-        QTest::newRow("Об игре") << QStringLiteral("mnu_Vkladka_Game") << int(Form1::PageGame);
-        QTest::newRow("Карта Зоны") << QStringLiteral("mnu_Vkladka_Karta") << int(Form1::PageMap);
-        QTest::newRow("Энциклопедия кланов") << QStringLiteral("mnu_Vkladka_Bibl") << int(Form1::PageClans);
-        QTest::newRow("Профессии") << QStringLiteral("mnu_Prof") << int(Form1::PageProfessions);
+        QTest::newRow("Развернуть") << QStringLiteral("mnu_Max") << int(MainWindow::PageProfessions);
+        QTest::newRow("Об игре") << QStringLiteral("mnu_Vkladka_Game") << int(MainWindow::PageGame);
+        QTest::newRow("Карта Зоны") << QStringLiteral("mnu_Vkladka_Karta") << int(MainWindow::PageMap);
+        QTest::newRow("Энциклопедия кланов")
+            << QStringLiteral("mnu_Vkladka_Bibl") << int(MainWindow::PageClans);
+        QTest::newRow("Профессии") << QStringLiteral("mnu_Prof") << int(MainWindow::PageProfessions);
     }
     void trayMenuRestoresAndOpensPages()
     {
         QFETCH(QString, item);
         QFETCH(int, page);
-        Form1 &w = load();
-        w.SSTab1()->setCurrentIndex(Form1::PageProfessions);
+        MainWindow &w = load();
+        w.tabs()->setCurrentIndex(MainWindow::PageProfessions);
         w.showMinimized();
         QTRY_VERIFY(!w.isVisible());
 
         // A right click opens the tray menu.
-        w.cTray()->CallEvent(TrayIcon::notificationX(TrayIcon::kRightButtonUpMessage), 0);
-        QVERIFY(w.mnu_Tray()->isVisible());
-        w.mnu_Tray()->hide();
+        w.trayIcon()->CallEvent(TrayIcon::notificationX(TrayIcon::kRightButtonUpMessage), 0);
+        QVERIFY(w.trayMenu()->isVisible());
+        w.trayMenu()->hide();
         QVERIFY(!w.isVisible());
 
         w.findChild<QAction *>(item)->trigger();
         QVERIFY(w.isVisible());
-        QVERIFY(!w.cTray()->isShown());
-        QCOMPARE(w.SSTab1()->currentIndex(), page);
-        if (page == Form1::PageMap)
+        QVERIFY(!w.trayIcon()->isShown());
+        QCOMPARE(w.tabs()->currentIndex(), page);
+        if (page == MainWindow::PageMap)
             QCOMPARE(w.frameGeometry(), w.screen()->availableGeometry());
         else
-            QCOMPARE(w.SSTab1()->size(), QSize(593, 657));
+            QCOMPARE(w.tabs()->size(), QSize(593, 657));
     }
 
     void exitRemovesTheTrayIcon()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         w.showMinimized();
-        QTRY_VERIFY(w.cTray()->isShown());
+        QTRY_VERIFY(w.trayIcon()->isShown());
         action("mnu_Exit")->trigger();
-        QVERIFY(!w.cTray()->isShown());
+        QVERIFY(!w.trayIcon()->isShown());
     }
 
     void closingTheWindowRemovesTheTrayIcon()
     {
-        Form1 &w = load();
-        w.cTray()->Add();
+        MainWindow &w = load();
+        w.trayIcon()->Add();
         w.close();
-        QVERIFY(!w.cTray()->isShown());
+        QVERIFY(!w.trayIcon()->isShown());
     }
 
     void readmeOpensFromTheProgramDirectory()
@@ -514,9 +515,9 @@ private Q_SLOTS:
 
     void aboutWindowIsSharedWhileOpenAndMadeAfreshAfterOk()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         action("mnu_About")->trigger();
-        QPointer<about> first = w.aboutWindow();
+        QPointer<AboutWindow> first = w.aboutWindow();
         QVERIFY(first);
         QVERIFY(first->isVisible());
         QVERIFY(!first->isModal());
@@ -546,7 +547,7 @@ private Q_SLOTS:
     // The about window stands in the middle of the screen, wherever the main window is.
     void aboutWindowOpensCentredOnTheScreen()
     {
-        Form1 &w = load();
+        MainWindow &w = load();
         w.move(10, 10);
         action("mnu_About")->trigger();
         QWidget *box = w.aboutWindow();
@@ -558,5 +559,5 @@ private Q_SLOTS:
     }
 };
 
-BRELK_TEST(Form1Test)
-#include "form1test.moc"
+BRELK_TEST(MainWindowTest)
+#include "mainwindowtest.moc"

@@ -1,6 +1,6 @@
-#include "app/form1.h"
+#include "app/mainwindow.h"
 
-#include "app/about.h"
+#include "app/aboutwindow.h"
 #include "app/gamepage.h"
 #include "app/tabcontrol.h"
 #include "app/viewmenu.h"
@@ -37,7 +37,7 @@ constexpr int kClientWidth = 9180;
 constexpr int kClientHeight = 10125;
 } // namespace
 
-Form1::Form1(const Environment &env, QWidget *parent)
+MainWindow::MainWindow(const Environment &env, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       m_env(env)
@@ -75,7 +75,7 @@ Form1::Form1(const Environment &env, QWidget *parent)
             return page;
         },
         QStringLiteral("Профессии"));
-    connect(m_tabs, &TabControl::pageChanged, this, &Form1::SSTab1_Click);
+    connect(m_tabs, &TabControl::pageChanged, this, &MainWindow::SSTab1_Click);
 
     // Ctrl+F from anywhere in the window opens the map page's search.
     auto *search = new Find::SearchPanel(m_mapPage);
@@ -97,7 +97,7 @@ Form1::Form1(const Environment &env, QWidget *parent)
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(2000);
     m_timer->setSingleShot(false);
-    connect(m_timer, &QTimer::timeout, this, &Form1::Timer1_Timer);
+    connect(m_timer, &QTimer::timeout, this, &MainWindow::Timer1_Timer);
 
     m_update = std::make_unique<UpdateService>(m_env, this, [this] { mnu_Readme_Click(); });
 
@@ -105,15 +105,16 @@ Form1::Form1(const Environment &env, QWidget *parent)
     applyNormalLayout();
 }
 
-Form1::~Form1() = default;
+MainWindow::~MainWindow() = default;
 
-void Form1::setUpdateServer(const UpdateServer &server)
+void MainWindow::setUpdateServer(const UpdateServer &server)
 {
     m_update = std::make_unique<UpdateService>(
         m_env, this, [this] { mnu_Readme_Click(); }, server);
 }
 
-QAction *Form1::addMenuItem(QMenu *menu, const char *name, const QString &caption, void (Form1::*slot)())
+QAction *MainWindow::addMenuItem(QMenu *menu, const char *name, const QString &caption,
+                                 void (MainWindow::*slot)())
 {
     QAction *action = menu->addAction(caption);
     action->setObjectName(QString::fromLatin1(name));
@@ -121,35 +122,36 @@ QAction *Form1::addMenuItem(QMenu *menu, const char *name, const QString &captio
     return action;
 }
 
-void Form1::buildMenus()
+void MainWindow::buildMenus()
 {
     // The menu bar's menus and items have access keys; a screen reader still reads the plain captions.
     QMenu *up = menuBar()->addMenu(QStringLiteral("&Обновление"));
     up->setObjectName(QStringLiteral("mnu_Up1"));
-    addMenuItem(up, "mnu_Up", QStringLiteral("&Проверить обновление"), &Form1::mnu_Up_Click);
+    addMenuItem(up, "mnu_Up", QStringLiteral("&Проверить обновление"), &MainWindow::mnu_Up_Click);
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Справка"));
     help->setObjectName(QStringLiteral("mnu_Help"));
-    addMenuItem(help, "mnu_Readme", QStringLiteral("&ReadMe - файл"), &Form1::mnu_Readme_Click);
-    addMenuItem(help, "mnu_About", QStringLiteral("&О программе"), &Form1::mnu_About_Click);
+    addMenuItem(help, "mnu_Readme", QStringLiteral("&ReadMe - файл"), &MainWindow::mnu_Readme_Click);
+    addMenuItem(help, "mnu_About", QStringLiteral("&О программе"), &MainWindow::mnu_About_Click);
     ViewMenu::add(menuBar(), help->menuAction(), m_env.settingsRoot);
 
     // The tray's pop-up menu; it never stands in the menu bar.
     m_trayMenu = new QMenu(QStringLiteral("Контекстное из трея"), this);
     m_trayMenu->setObjectName(QStringLiteral("mnu_Tray"));
-    addMenuItem(m_trayMenu, "mnu_Max", QStringLiteral("Развернуть"), &Form1::mnu_Max_Click);
+    addMenuItem(m_trayMenu, "mnu_Max", QStringLiteral("Развернуть"), &MainWindow::mnu_Max_Click);
     QMenu *pages = m_trayMenu->addMenu(QStringLiteral("Открыть"));
     pages->setObjectName(QStringLiteral("mnu_Vkladka"));
-    addMenuItem(pages, "mnu_Vkladka_Game", QStringLiteral("Об игре"), &Form1::mnu_Vkladka_Game_Click);
-    addMenuItem(pages, "mnu_Vkladka_Karta", QStringLiteral("Карта Зоны"), &Form1::mnu_Vkladka_Karta_Click);
+    addMenuItem(pages, "mnu_Vkladka_Game", QStringLiteral("Об игре"), &MainWindow::mnu_Vkladka_Game_Click);
+    addMenuItem(pages, "mnu_Vkladka_Karta", QStringLiteral("Карта Зоны"),
+                &MainWindow::mnu_Vkladka_Karta_Click);
     addMenuItem(pages, "mnu_Vkladka_Bibl", QStringLiteral("Энциклопедия кланов"),
-                &Form1::mnu_Vkladka_Bibl_Click);
-    addMenuItem(pages, "mnu_Prof", QStringLiteral("Профессии"), &Form1::mnu_Prof_Click);
+                &MainWindow::mnu_Vkladka_Bibl_Click);
+    addMenuItem(pages, "mnu_Prof", QStringLiteral("Профессии"), &MainWindow::mnu_Prof_Click);
     m_trayMenu->addSeparator()->setObjectName(QStringLiteral("mnu_Sep"));
-    addMenuItem(m_trayMenu, "mnu_Exit", QStringLiteral("Выход"), &Form1::mnu_Exit_Click);
+    addMenuItem(m_trayMenu, "mnu_Exit", QStringLiteral("Выход"), &MainWindow::mnu_Exit_Click);
 }
 
-bool Form1::Form_Load()
+bool MainWindow::Form_Load()
 {
     // 1. Each calculator side starts on its first profession (when the page is made, on its first showing).
 
@@ -175,7 +177,7 @@ bool Form1::Form_Load()
     // 4. The tray icon object; nothing shows in the tray until the window is minimised.
     m_tray = new TrayIcon(this);
     m_tray->setObjectName(QStringLiteral("cTray"));
-    connect(m_tray, &TrayIcon::OnIcon, this, &Form1::cTray_OnIcon);
+    connect(m_tray, &TrayIcon::OnIcon, this, &MainWindow::cTray_OnIcon);
 
     // 5. A second handbook has asked the running one to show itself, and ends here without a window.
     m_instance = std::make_unique<SingleInstance>(m_env.lockDir);
@@ -183,7 +185,7 @@ bool Form1::Form_Load()
         Form_Unload();
         return false;
     }
-    connect(m_instance.get(), &SingleInstance::showRequested, this, &Form1::bringBack);
+    connect(m_instance.get(), &SingleInstance::showRequested, this, &MainWindow::bringBack);
 
     // 6. The window shows its first page; the reminder comes two seconds later. Windows hidden in the tray
     //    must not end the program when the last visible one closes.
@@ -196,14 +198,14 @@ bool Form1::Form_Load()
     return true;
 }
 
-void Form1::changeEvent(QEvent *event)
+void MainWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         Form_Resize();
 }
 
-void Form1::Form_Resize()
+void MainWindow::Form_Resize()
 {
     if (!isMinimized())
         return;
@@ -211,7 +213,7 @@ void Form1::Form_Resize()
     TrayCompanions::hideAll();
 }
 
-void Form1::MinimizeToTray()
+void MainWindow::MinimizeToTray()
 {
     // Without a notification area the window stays minimised on the task bar, where it can be brought back.
     if (!TrayIcon::isSystemTrayAvailable())
@@ -226,7 +228,7 @@ void Form1::MinimizeToTray()
     });
 }
 
-void Form1::restoreFromTray()
+void MainWindow::restoreFromTray()
 {
     m_mapRefits = 0;
     setWindowState(windowState() & ~Qt::WindowMinimized);
@@ -236,12 +238,12 @@ void Form1::restoreFromTray()
     activateWindow();
 }
 
-void Form1::bringBack()
+void MainWindow::bringBack()
 {
     restoreFromTray();
 }
 
-void Form1::cTray_OnIcon(qint16 code)
+void MainWindow::cTray_OnIcon(qint16 code)
 {
     if (code == TrayIcon::kLeftButtonUp)
         restoreFromTray();
@@ -249,41 +251,41 @@ void Form1::cTray_OnIcon(qint16 code)
         m_tray->CallPopupMenu(this, m_trayMenu, 2);
 }
 
-void Form1::showPage(int index)
+void MainWindow::showPage(int index)
 {
     m_tabs->setCurrentIndex(index);
 }
 
-void Form1::mnu_Max_Click()
+void MainWindow::mnu_Max_Click()
 {
     restoreFromTray();
 }
 
-void Form1::mnu_Vkladka_Game_Click()
+void MainWindow::mnu_Vkladka_Game_Click()
 {
     restoreFromTray();
     showPage(PageGame);
 }
 
-void Form1::mnu_Vkladka_Karta_Click()
+void MainWindow::mnu_Vkladka_Karta_Click()
 {
     restoreFromTray();
     showPage(PageMap);
 }
 
-void Form1::mnu_Vkladka_Bibl_Click()
+void MainWindow::mnu_Vkladka_Bibl_Click()
 {
     restoreFromTray();
     showPage(PageClans);
 }
 
-void Form1::mnu_Prof_Click()
+void MainWindow::mnu_Prof_Click()
 {
     restoreFromTray();
     showPage(PageProfessions);
 }
 
-void Form1::applyNormalLayout()
+void MainWindow::applyNormalLayout()
 {
     // The design's client area lies below the menu bar, which Qt counts as part of the window. On a screen
     // with less room the window is cut to its free area and the client scrolls.
@@ -306,7 +308,7 @@ void Form1::applyNormalLayout()
         outer, room));
 }
 
-void Form1::applyMapLayout()
+void MainWindow::applyMapLayout()
 {
     const QRect area = mapArea();
     // The outer frame takes the screen's area left free by panels and docks, so that nothing of the map page
@@ -328,25 +330,25 @@ void Form1::applyMapLayout()
     m_mapPage->applyLayout(l.frameWidth, l.frameHeight, l.vscrollLeft, l.hscrollTop);
 }
 
-QRect Form1::mapArea() const
+QRect MainWindow::mapArea() const
 {
     const QScreen *screen = this->screen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
 
-void Form1::moveEvent(QMoveEvent *event)
+void MainWindow::moveEvent(QMoveEvent *event)
 {
     QMainWindow::moveEvent(event);
     refitMapLayout();
 }
 
-void Form1::resizeEvent(QResizeEvent *event)
+void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
     refitMapLayout();
 }
 
-void Form1::refitMapLayout()
+void MainWindow::refitMapLayout()
 {
     // The window manager frames a window after it is shown, so the frame's size is known only then: once it is,
     // the map layout is fitted again so that the outer frame, not the client, covers the screen. A manager that
@@ -372,7 +374,7 @@ void Form1::refitMapLayout()
     });
 }
 
-void Form1::SSTab1_Click(int previousTab)
+void MainWindow::SSTab1_Click(int previousTab)
 {
     m_mapRefits = 0;
     if (m_tabs->currentIndex() == PageMap)
@@ -384,44 +386,44 @@ void Form1::SSTab1_Click(int previousTab)
         calculator->CalculatorReset();
 }
 
-void Form1::Timer1_Timer()
+void MainWindow::Timer1_Timer()
 {
     // Off before the question, so a slow answer cannot bring a second one.
     m_timer->stop();
     m_update->reminder(LastUpdateDate);
 }
 
-void Form1::mnu_Up_Click()
+void MainWindow::mnu_Up_Click()
 {
     m_update->check();
 }
 
-void Form1::mnu_Readme_Click()
+void MainWindow::mnu_Readme_Click()
 {
     Shell::OpenDocument(this, m_env.readmePath());
 }
 
-void Form1::mnu_About_Click()
+void MainWindow::mnu_About_Click()
 {
     if (!m_about)
-        m_about = new about(this);
+        m_about = new AboutWindow(this);
     m_about->show();
     m_about->raise();
     m_about->activateWindow();
 }
 
-void Form1::mnu_Exit_Click()
+void MainWindow::mnu_Exit_Click()
 {
     Form_Unload();
 }
 
-void Form1::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     Form_Unload();
     event->accept();
 }
 
-void Form1::Form_Unload()
+void MainWindow::Form_Unload()
 {
     if (m_unloading)
         return;

@@ -1,4 +1,4 @@
-#include "app/about.h"
+#include "app/aboutwindow.h"
 
 #include "clans/links.h"
 #include "platform/appearance.h"
@@ -13,7 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
-about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+AboutWindow::AboutWindow(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("about"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,19 +49,19 @@ about::about(QWidget *parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint
     m_siteLink->setLinkCursor();
     m_siteLink->setLinkAddress(Links::authorSite());
     Appearance::setTextColour(m_siteLink, QColor(0, 0, 255));
-    connect(m_siteLink, &ClickLabel::clicked, this, &about::Label3_Click);
+    connect(m_siteLink, &ClickLabel::clicked, this, &AboutWindow::Label3_Click);
 
     m_okButton = new QPushButton(QStringLiteral("ОК"), this);
     m_okButton->setObjectName(QStringLiteral("сmn_Ok"));
     m_okButton->setGeometry(Twips::rect(1095, 2360, 1215, 375));
     m_okButton->setDefault(true);
-    connect(m_okButton, &QPushButton::clicked, this, &about::cmnOk_Click);
+    connect(m_okButton, &QPushButton::clicked, this, &AboutWindow::cmnOk_Click);
 
     // Centred on the screen, not over the main window (a placed dialog is not moved over its parent).
     centreOnScreen();
 }
 
-void about::centreOnScreen()
+void AboutWindow::centreOnScreen()
 {
     const QScreen *screen = parentWidget() ? parentWidget()->screen() : this->screen();
     if (!screen)
@@ -70,7 +71,7 @@ void about::centreOnScreen()
     move(frame.topLeft());
 }
 
-void about::centreOnceFramed()
+void AboutWindow::centreOnceFramed()
 {
     if (m_centreWhenFramed && isVisible() && frameGeometry() != geometry()) {
         m_centreWhenFramed = false;
@@ -78,24 +79,24 @@ void about::centreOnceFramed()
     }
 }
 
-void about::moveEvent(QMoveEvent *event)
+void AboutWindow::moveEvent(QMoveEvent *event)
 {
     QDialog::moveEvent(event);
     centreOnceFramed();
 }
 
-void about::resizeEvent(QResizeEvent *event)
+void AboutWindow::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
     centreOnceFramed();
 }
 
-void about::Label3_Click()
+void AboutWindow::Label3_Click()
 {
     Shell::OpenLink(this, Links::authorSite());
 }
 
-void about::cmnOk_Click()
+void AboutWindow::cmnOk_Click()
 {
     close();
 }
