@@ -170,17 +170,17 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
         setItemHighlighted(int(m_items.size()) - 1, false);
     }
 
-    m_frame = new QGroupBox(QStringLiteral("Информация"), this);
-    m_frame->setObjectName(QStringLiteral("Frame1"));
-    m_frame->setGeometry(pixels(m_spec.frame));
-    watch(m_frame, m_spec.frameReaction);
-    m_label = new QLabel(m_frame);
-    m_label->setObjectName(QStringLiteral("Label_Info"));
-    m_label->setGeometry(pixels(m_spec.info));
-    m_label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_label->setWordWrap(true);
-    m_label->setTextInteractionFlags(Qt::NoTextInteraction);
-    watch(m_label, m_spec.infoReaction);
+    m_infoFrame = new QGroupBox(QStringLiteral("Информация"), this);
+    m_infoFrame->setObjectName(QStringLiteral("Frame1"));
+    m_infoFrame->setGeometry(pixels(m_spec.frame));
+    watch(m_infoFrame, m_spec.frameReaction);
+    m_infoLabel = new QLabel(m_infoFrame);
+    m_infoLabel->setObjectName(QStringLiteral("Label_Info"));
+    m_infoLabel->setGeometry(pixels(m_spec.info));
+    m_infoLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_infoLabel->setWordWrap(true);
+    m_infoLabel->setTextInteractionFlags(Qt::NoTextInteraction);
+    watch(m_infoLabel, m_spec.infoReaction);
 
     setInfoText(m_spec.kind == Kind::ActionMenu ? promptText() : QString());
 
@@ -212,7 +212,7 @@ void LocationWindow::setInfoText(const QString &text)
     if (text == m_info)
         return;
     m_info = text;
-    m_label->setText(Text::forDisplay(text));
+    m_infoLabel->setText(Text::forDisplay(text));
 }
 
 void LocationWindow::hotspotMouseMove(const Hotspot &hotspot, int x, int y)

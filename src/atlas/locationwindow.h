@@ -118,8 +118,8 @@ private:
     Atlas::CellState m_state;
     QPoint m_cell;
     QString m_info;
-    QGroupBox *m_frame = nullptr;
-    QLabel *m_label = nullptr;
+    QGroupBox *m_infoFrame = nullptr; // Frame1 "Информация"
+    QLabel *m_infoLabel = nullptr;    // Label_Info
     QList<LocationPicture *> m_pictures;
     QList<QLabel *> m_items;
     QList<bool> m_highlighted;
