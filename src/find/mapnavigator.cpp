@@ -115,7 +115,7 @@ MapNavigator::MapNavigator(MapPage *page)
       m_picture(page->findChild<QWidget *>(QStringLiteral("Picture_Karta_Zona"))),
       m_h(page->findChild<QScrollBar *>(QStringLiteral("HScroll1"))),
       m_v(page->findChild<QScrollBar *>(QStringLiteral("VScroll2"))),
-      m_cell(page->cursor().Koord_X, page->cursor().Koord_Y)
+      m_cell(page->cursor().column, page->cursor().row)
 {
     Q_ASSERT(m_picture && m_h && m_v);
     setObjectName(QStringLiteral("MapNavigator"));

@@ -166,15 +166,15 @@ QString mouseMove(const Landmark &l, float X, float Y, ZoneCursor &cursor)
     const auto column = [&](int first, int count) {
         const int k = ZoneGrid::cellIndex(X, count);
         if (k >= 0)
-            cursor.Koord_X = qint16(first + k);
+            cursor.column = qint16(first + k);
     };
     const auto row = [&](int first, int count) {
         const int j = ZoneGrid::cellIndex(Y, count);
         if (j >= 0)
-            cursor.Koord_Y = qint16(first + j);
+            cursor.row = qint16(first + j);
     };
     const auto pair = [&]() -> QString {
-        return QString::number(cursor.Koord_X) + QLatin1Char(',') + QString::number(cursor.Koord_Y) +
+        return QString::number(cursor.column) + QLatin1Char(',') + QString::number(cursor.row) +
                QLatin1Char(')');
     };
 
@@ -195,10 +195,10 @@ QString mouseMove(const Landmark &l, float X, float Y, ZoneCursor &cursor)
         return kCamp + pair();
     case Hover::CampColumn:
         row(17, 2);
-        return kCamp + QStringLiteral("18,") + QString::number(cursor.Koord_Y) + QLatin1Char(')');
+        return kCamp + QStringLiteral("18,") + QString::number(cursor.row) + QLatin1Char(')');
     case Hover::CampRow:
         column(19, 4);
-        return kCamp + QString::number(cursor.Koord_X) + QStringLiteral(",22)");
+        return kCamp + QString::number(cursor.column) + QStringLiteral(",22)");
     }
     return l.text;
 }

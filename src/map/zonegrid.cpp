@@ -81,16 +81,16 @@ QString ZoneCursor::Picture_Karta_Zona_MouseMove(float X, float Y)
 {
     const int k = ZoneGrid::cellIndex(X, ZoneGrid::kColumns);
     if (k >= 0)
-        Koord_X = qint16(k + ZoneGrid::kFirstColumn);
+        column = qint16(k + ZoneGrid::kFirstColumn);
     const int j = ZoneGrid::cellIndex(Y, ZoneGrid::kRows);
     if (j >= 0)
-        Koord_Y = qint16(j + ZoneGrid::kFirstRow);
+        row = qint16(j + ZoneGrid::kFirstRow);
     if (const ZoneGrid::Region *r = ZoneGrid::regionAt(X, Y)) {
-        Mesto_Name = r->name;
-        Mesto_Monstry = r->monsters;
+        areaName = r->name;
+        areaMonsters = r->monsters;
     } else {
-        Mesto_Name = ZoneGrid::zoneName();
-        Mesto_Monstry.clear();
+        areaName = ZoneGrid::zoneName();
+        areaMonsters.clear();
     }
-    return ZoneGrid::readout(Mesto_Name, Koord_X, Koord_Y, Mesto_Monstry);
+    return ZoneGrid::readout(areaName, column, row, areaMonsters);
 }

@@ -54,10 +54,10 @@ QString readout(const QString &name, qint16 column, qint16 row, const QString &m
 // the multi-cell landmarks both write it; whichever ran last leaves its values.
 struct ZoneCursor
 {
-    qint16 Koord_X = 0;
-    qint16 Koord_Y = 0;
-    QString Mesto_Name;
-    QString Mesto_Monstry;
+    qint16 column = 0;    // Koord_X in the design
+    qint16 row = 0;       // Koord_Y
+    QString areaName;     // Mesto_Name
+    QString areaMonsters; // Mesto_Monstry
 
     // The map picture's pointer move (without the pan): updates the cell and the area and returns the readout.
     QString Picture_Karta_Zona_MouseMove(float X, float Y);

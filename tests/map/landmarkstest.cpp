@@ -112,11 +112,11 @@ private Q_SLOTS:
         QFETCH(int, column);
         QFETCH(int, row);
         ZoneCursor cursor;
-        cursor.Koord_X = 30;
-        cursor.Koord_Y = 40;
+        cursor.column = 30;
+        cursor.row = 40;
         QCOMPARE(Landmarks::mouseMove(*Landmarks::byNumber(image), X, Y, cursor), expected);
-        QCOMPARE(cursor.Koord_X, qint16(column));
-        QCOMPARE(cursor.Koord_Y, qint16(row));
+        QCOMPARE(cursor.column, qint16(column));
+        QCOMPARE(cursor.row, qint16(row));
     }
 
     // From Image31, which writes only the row, to a gap strip of the map.

@@ -87,7 +87,7 @@ private Q_SLOTS:
         QCOMPARE(readout(), QStringLiteral("Зона (-21,-2)"));
         QTest::mouseMove(picture(), at(2940, 9660));
         QCOMPARE(readout(), QStringLiteral("Зона (-18,-3)     Бандит (молодой) [13], Бандит (молодой) [14]"));
-        QCOMPARE(m_page->cursor().Koord_X, qint16(-18));
+        QCOMPARE(m_page->cursor().column, qint16(-18));
     }
 
     void leftDragPans()

@@ -70,8 +70,8 @@ private Q_SLOTS:
         QFETCH(float, Y);
         QFETCH(QString, expected);
         ZoneCursor cursor;
-        cursor.Koord_X = qint16(startColumn);
-        cursor.Koord_Y = qint16(startRow);
+        cursor.column = qint16(startColumn);
+        cursor.row = qint16(startRow);
         QCOMPARE(cursor.Picture_Karta_Zona_MouseMove(X, Y), expected);
     }
 
@@ -80,11 +80,11 @@ private Q_SLOTS:
     {
         ZoneCursor cursor;
         cursor.Picture_Karta_Zona_MouseMove(5300, 16400);
-        QCOMPARE(cursor.Mesto_Name, QStringLiteral("Кладбище"));
+        QCOMPARE(cursor.areaName, QStringLiteral("Кладбище"));
         cursor.Picture_Karta_Zona_MouseMove(470, 16400);
-        QCOMPARE(cursor.Mesto_Name, QStringLiteral("Зона"));
-        QCOMPARE(cursor.Mesto_Monstry, QString());
-        QCOMPARE(cursor.Koord_X, qint16(-13));
+        QCOMPARE(cursor.areaName, QStringLiteral("Зона"));
+        QCOMPARE(cursor.areaMonsters, QString());
+        QCOMPARE(cursor.column, qint16(-13));
     }
 
     void pan_data()
