@@ -1,5 +1,6 @@
 #include "atlas/locationmodel.h"
 
+#include "atlas/hittest.h"
 #include "platform/text.h"
 
 #include <QRegularExpression>
@@ -71,12 +72,9 @@ QString hotspotText(const Hotspot &hotspot, int x, int y, CellState &state)
 
 const Hotspot *hotspotAt(const PictureSpec &picture, int x, int y)
 {
-    for (const Hotspot &h : picture.hotspots) {
-        const QRect &r = h.rect;
-        if (r.left() <= x && x < r.left() + r.width() && r.top() <= y && y < r.top() + r.height())
-            return &h;
-    }
-    return nullptr;
+    return frontmost(
+        picture.hotspots, [](const Hotspot &h) -> const Hotspot & { return h; },
+        [](const Hotspot &h) { return h.rect; }, x, y);
 }
 
 std::optional<QString> pictureText(const PictureSpec &picture, int x, int y)

@@ -15,23 +15,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGroupBox>
-#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QToolTip>
 
 using namespace Atlas;
 
 namespace {
-
-// Pointer positions arrive in logical pixels; the data is in twips.
-int twips(qreal pixels)
-{
-    return int(std::floor(pixels)) * Twips::kPerPixel;
-}
 
 QRect pixels(const QRect &twipsRect)
 {
@@ -41,11 +33,10 @@ QRect pixels(const QRect &twipsRect)
 } // namespace
 
 LocationPicture::LocationPicture(const PictureSpec &spec, LocationWindow *window)
-    : QWidget(window), m_spec(spec), m_window(window)
+    : HotspotPicture(window), m_spec(spec), m_window(window)
 {
     setObjectName(spec.name);
     setGeometry(pixels(spec.rect));
-    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, !spec.asset.isEmpty() && spec.imagePx == size());
     if (!spec.asset.isEmpty())
         m_pixmap = SharpPicture::pixmap(assetPath(spec.asset));
@@ -65,21 +56,12 @@ void LocationPicture::setPixmap(const QPixmap &pixmap)
 
 const Hotspot *LocationPicture::hotspotAt(QPointF pos) const
 {
-    return Atlas::hotspotAt(m_spec, twips(pos.x()), twips(pos.y()));
+    return itemAt(twipsAt(pos));
 }
 
-bool LocationPicture::event(QEvent *event)
+const Hotspot *LocationPicture::itemAt(QPoint twips) const
 {
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const Hotspot *h = hotspotAt(help->pos());
-        if (h && !h->tooltip.isEmpty())
-            QToolTip::showText(help->globalPos(), h->tooltip, this, pixels(h->rect));
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::event(event);
+    return Atlas::hotspotAt(m_spec, twips.x(), twips.y());
 }
 
 void LocationPicture::paintEvent(QPaintEvent *)
@@ -95,22 +77,19 @@ void LocationPicture::paintEvent(QPaintEvent *)
     }
 }
 
-void LocationPicture::mouseMoveEvent(QMouseEvent *event)
+void LocationPicture::itemMoved(const Hotspot &hotspot, QPoint twips)
 {
-    const int x = twips(event->position().x());
-    const int y = twips(event->position().y());
-    if (const Hotspot *h = Atlas::hotspotAt(m_spec, x, y))
-        m_window->hotspotMouseMove(*h, x - h->rect.left(), y - h->rect.top());
-    else
-        m_window->pictureMouseMove(this, x, y);
+    m_window->hotspotMouseMove(hotspot, twips.x(), twips.y());
 }
 
-void LocationPicture::mouseDoubleClickEvent(QMouseEvent *event)
+void LocationPicture::pictureMoved(QPoint twips, Qt::MouseButtons)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (const Hotspot *h = hotspotAt(event->position()))
-        m_window->hotspotDblClick(*h);
+    m_window->pictureMouseMove(this, twips.x(), twips.y());
+}
+
+void LocationPicture::itemDoubleClicked(const Hotspot &hotspot)
+{
+    m_window->hotspotDblClick(hotspot);
 }
 
 LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,

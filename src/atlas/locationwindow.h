@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atlas/hotspotpicture.h"
 #include "atlas/locationmodel.h"
 #include "platform/settingsstore.h"
 
@@ -16,9 +17,9 @@ class QObject;
 class QLabel;
 class LocationWindow;
 
-// One picture box of a location window: it draws its picture and the pictures its hotspots carry, and turns
-// pointer moves, tooltips and double-clicks into the hotspot under the pointer, front to back.
-class LocationPicture : public QWidget
+// One picture box of a location window: it draws its picture and the pictures its hotspots carry; the hotspot
+// under the pointer, front to back, gets the pointer moves, the tooltip and the double-clicks.
+class LocationPicture : public HotspotPicture<Atlas::Hotspot>
 {
     Q_OBJECT
 public:
@@ -32,10 +33,13 @@ public:
     const Atlas::Hotspot *hotspotAt(QPointF pos) const;
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    const Atlas::Hotspot *itemAt(QPoint twips) const override;
+    QRect rectOf(const Atlas::Hotspot &hotspot) const override { return hotspot.rect; }
+    QString tooltipOf(const Atlas::Hotspot &hotspot) const override { return hotspot.tooltip; }
+    void itemMoved(const Atlas::Hotspot &hotspot, QPoint twips) override;
+    void pictureMoved(QPoint twips, Qt::MouseButtons buttons) override;
+    void itemDoubleClicked(const Atlas::Hotspot &hotspot) override;
 
 private:
     const Atlas::PictureSpec &m_spec;

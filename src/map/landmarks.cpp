@@ -1,5 +1,7 @@
 #include "map/landmarks.h"
 
+#include "atlas/hittest.h"
+
 namespace Landmarks {
 
 namespace {
@@ -111,12 +113,9 @@ const QVector<int> &stacking()
 const Landmark *at(float x, float y)
 {
     const QVector<Landmark> &t = all();
-    for (int number : stacking()) {
-        const Landmark &l = t[number - 1];
-        if (l.contains(x, y))
-            return &l;
-    }
-    return nullptr;
+    return Atlas::frontmost(
+        stacking(), [&t](int number) -> const Landmark & { return t[number - 1]; },
+        [](const Landmark &l) { return l.rect(); }, x, y);
 }
 
 const Message &message(int number)

@@ -47,10 +47,6 @@ struct Landmark
 
     QString name() const { return QStringLiteral("Image") + QString::number(number); }
     QRect rect() const { return QRect(left, top, width, height); }
-    bool contains(float x, float y) const
-    {
-        return float(left) <= x && x < float(left + width) && float(top) <= y && y < float(top + height);
-    }
 };
 
 // Image1 … Image43, by number (element 0 is Image1).

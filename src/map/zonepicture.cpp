@@ -3,20 +3,12 @@
 #include "platform/sharppicture.h"
 #include "platform/twips.h"
 
-#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTimer>
-#include <QToolTip>
-#include <cmath>
 
 namespace {
-
-float twips(qreal pixels)
-{
-    return float(std::floor(pixels) * Twips::kPerPixel);
-}
 
 int buttonBits(Qt::MouseButtons buttons)
 {
@@ -26,7 +18,7 @@ int buttonBits(Qt::MouseButtons buttons)
 
 } // namespace
 
-ZonePicture::ZonePicture(QWidget *parent) : QWidget(parent)
+ZonePicture::ZonePicture(QWidget *parent) : HotspotPicture(parent)
 {
     // The decoding starts once the window has had time to show itself, so it does not compete with that.
     QTimer::singleShot(300, this, [this] {
@@ -34,24 +26,7 @@ ZonePicture::ZonePicture(QWidget *parent) : QWidget(parent)
             m_decoding = std::async(std::launch::async, &ZonePicture::decode);
     });
     setObjectName(QStringLiteral("Picture_Karta_Zona"));
-    setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-}
-
-bool ZonePicture::event(QEvent *event)
-{
-    if (event->type() == QEvent::ToolTip) {
-        auto *help = static_cast<QHelpEvent *>(event);
-        const Landmarks::Landmark *l = Landmarks::at(twips(help->pos().x()), twips(help->pos().y()));
-        const QString tip = l ? Landmarks::tooltip(*l) : QString();
-        if (!tip.isEmpty())
-            QToolTip::showText(help->globalPos(), tip, this,
-                               Twips::rect(l->left, l->top, l->width, l->height));
-        else
-            QToolTip::hideText();
-        return true;
-    }
-    return QWidget::event(event);
 }
 
 void ZonePicture::paintEvent(QPaintEvent *event)
@@ -86,7 +61,7 @@ void ZonePicture::mousePressEvent(QMouseEvent *event)
 {
     if (!m_capturing) {
         m_capturing = true;
-        m_captured = Landmarks::at(twips(event->position().x()), twips(event->position().y()));
+        m_captured = itemAt(twipsAt(event->position()));
     }
 }
 
@@ -98,32 +73,37 @@ void ZonePicture::mouseReleaseEvent(QMouseEvent *event)
     }
 }
 
-void ZonePicture::mouseMoveEvent(QMouseEvent *event)
+const Landmarks::Landmark *ZonePicture::itemAt(QPoint twips) const
 {
-    deliver(event);
+    return Landmarks::at(float(twips.x()), float(twips.y()));
 }
 
-void ZonePicture::deliver(QMouseEvent *event)
+QString ZonePicture::tooltipOf(const Landmarks::Landmark &landmark) const
 {
-    const float X = twips(event->position().x());
-    const float Y = twips(event->position().y());
-    if (m_capturing && event->buttons() == Qt::NoButton) {
+    return Landmarks::tooltip(landmark);
+}
+
+const Landmarks::Landmark *ZonePicture::moveTarget(QPoint twips, Qt::MouseButtons buttons)
+{
+    if (m_capturing && buttons == Qt::NoButton) {
         // A release we never saw (it happened outside the program).
         m_capturing = false;
         m_captured = nullptr;
     }
-    const Landmarks::Landmark *l = m_capturing ? m_captured : Landmarks::at(X, Y);
-    if (l)
-        Q_EMIT landmarkMouseMove(*l, X - float(l->left), Y - float(l->top));
-    else
-        Q_EMIT mapMouseMove(buttonBits(event->buttons()), X, Y);
+    return m_capturing ? m_captured : itemAt(twips);
 }
 
-void ZonePicture::mouseDoubleClickEvent(QMouseEvent *event)
+void ZonePicture::itemMoved(const Landmarks::Landmark &landmark, QPoint twips)
 {
-    if (event->button() != Qt::LeftButton)
-        return;
-    if (const Landmarks::Landmark *l =
-            Landmarks::at(twips(event->position().x()), twips(event->position().y())))
-        Q_EMIT landmarkDblClick(*l);
+    Q_EMIT landmarkMouseMove(landmark, float(twips.x()), float(twips.y()));
+}
+
+void ZonePicture::pictureMoved(QPoint twips, Qt::MouseButtons buttons)
+{
+    Q_EMIT mapMouseMove(buttonBits(buttons), float(twips.x()), float(twips.y()));
+}
+
+void ZonePicture::itemDoubleClicked(const Landmarks::Landmark &landmark)
+{
+    Q_EMIT landmarkDblClick(landmark);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "atlas/hotspotpicture.h"
 #include "map/landmarks.h"
 
 #include <QImage>
@@ -8,7 +9,7 @@
 
 // Picture_Karta_Zona: the drawn map with the landmarks lying on it. The landmarks are not widgets; the picture
 // finds the topmost one under the pointer and hands the event to it, in twips relative to that landmark.
-class ZonePicture : public QWidget
+class ZonePicture : public HotspotPicture<Landmarks::Landmark>
 {
     Q_OBJECT
 public:
@@ -23,16 +24,18 @@ Q_SIGNALS:
     void landmarkDblClick(const Landmarks::Landmark &landmark);
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    const Landmarks::Landmark *itemAt(QPoint twips) const override;
+    QRect rectOf(const Landmarks::Landmark &landmark) const override { return landmark.rect(); }
+    QString tooltipOf(const Landmarks::Landmark &landmark) const override;
+    const Landmarks::Landmark *moveTarget(QPoint twips, Qt::MouseButtons buttons) override;
+    void itemMoved(const Landmarks::Landmark &landmark, QPoint twips) override;
+    void pictureMoved(QPoint twips, Qt::MouseButtons buttons) override;
+    void itemDoubleClicked(const Landmarks::Landmark &landmark) override;
 
 private:
-    void deliver(QMouseEvent *event);
-
     // The map is decoded on a worker thread shortly after the page is made, so the program's start does not wait
     // for it; the first paint takes it over (or decodes it there and then if it comes first).
     const QImage &map();
