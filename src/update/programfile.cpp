@@ -143,7 +143,8 @@ void stopSwapAfterForTest(int step)
     g_stopAfter = step;
 }
 
-SwapResult swap(const QString &dir, const QString &runningPath, const QString &newFile)
+SwapResult swap(const QString &dir, const QString &runningPath, const QString &newFile,
+                const std::function<bool()> &beforePlacing)
 {
     const QDir d(dir);
     const QString oldPath = d.filePath(UpdateFiles::kOldProgram);
@@ -181,6 +182,12 @@ SwapResult swap(const QString &dir, const QString &runningPath, const QString &n
     }
     if (stopAfter(StepRunningKeptAside))
         return Interrupted;
+
+    if (beforePlacing && !beforePlacing()) {
+        if (!runningIsOld)
+            QFile::remove(oldPath);
+        return fail(NotRecorded);
+    }
 
     if (!renameOver(newFile, programPath)) {
         // The running file never lost its name; the copy aside is not needed.

@@ -1,6 +1,8 @@
 #include "platform/clock.h"
 #include "support/testregistry.h"
 #include "update/form_update.h"
+#include "update/programfile.h"
+#include "update/updaterun.h"
 #include "updatetestkit.h"
 
 #include <QElapsedTimer>
@@ -100,7 +102,11 @@ class TestUpdateTrust : public QObject
 private Q_SLOTS:
     void initTestCase() { m_program = thisProgram(); }
     void init() { Clock::setTodayForTest(QDate(2024, 3, 20)); }
-    void cleanup() { Clock::setTodayForTest(QDate()); }
+    void cleanup()
+    {
+        Clock::setTodayForTest(QDate());
+        ProgramFile::stopSwapAfterForTest(-1);
+    }
 
     void hostile_data()
     {
@@ -258,6 +264,46 @@ private Q_SLOTS:
         QCOMPARE(kit.setting(Settings::kVersion), QStringLiteral("1,4"));
         QCOMPARE(kit.setting(UpdateRun::kHighestVersion), QStringLiteral("1,4"));
         QCOMPARE(kit.setting(UpdateRun::kHighestDataVersion), QStringLiteral("17"));
+    }
+
+    // The highest version is on record before the new program takes the name: a store that refuses it stops the
+    // update with nothing renamed, and a process killed right after the new program is in place has recorded it.
+    void highestBeforeSwap_data()
+    {
+        QTest::addColumn<bool>("storeBlocked");
+        QTest::newRow("store refuses the write") << true;
+        QTest::newRow("killed once the new program is in place") << false;
+    }
+    void highestBeforeSwap()
+    {
+        QFETCH(bool, storeBlocked);
+        UpdateTestKit kit;
+        kit.serve(QStringLiteral("program.exe"), m_program);
+        kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme"));
+        kit.serve(QStringLiteral("update.txt"), kProgramNewer);
+        kit.check();
+        const QMap<QString, QByteArray> filesBefore = kit.files();
+        // A directory in the way of the settings file refuses every write, the superuser's too.
+        const QString store = Settings::Key::filePath(kit.t.env.settingsRoot, Settings::kKeyPath);
+        if (storeBlocked)
+            QVERIFY(QFile::remove(store) && QDir().mkpath(store));
+        else
+            ProgramFile::stopSwapAfterForTest(ProgramFile::StepNewPlaced);
+        QTest::mouseClick(kit.service->window()->Command1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !kit.boxes.shown.isEmpty(); }, 10000));
+
+        if (storeBlocked) {
+            QCOMPARE(kit.boxes.shown.size(), 1);
+            QCOMPARE(kit.boxes.shown[0].text,
+                     UpdateMessages::notUpdated(
+                         QStringLiteral("Не удалось записать номер новой версии в настройки."))
+                         .text);
+            QCOMPARE(kit.files(), filesBefore);
+        } else {
+            QCOMPARE(kit.read(QStringLiteral("Brelk.exe")), m_program);
+            QCOMPARE(kit.setting(UpdateRun::kHighestVersion), QStringLiteral("1,4"));
+            QCOMPARE(kit.setting(UpdateRun::kHighestDataVersion), QStringLiteral("17"));
+        }
     }
 
     // The check does not hold the caller: it returns while the server is still silent, and every window stays
