@@ -119,6 +119,10 @@ void UpdateRun::cancel()
     transfer->disconnect(this);
     transfer->cancel();
     transfer->deleteLater();
+    // Once downloaded, the new program waits beside the old one only for the signatures and the readme: it goes
+    // with the update it belonged to.
+    if (m_checked)
+        throwAwayNewProgram();
     m_stash.clear();
     m_busy = false;
     Q_EMIT cancelled();

@@ -328,19 +328,26 @@ private Q_SLOTS:
     void cancel_data()
     {
         QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Отмена") << false;
-        QTest::newRow("close box") << true;
+        QTest::addColumn<QString>("slowFile"); // the file still coming when the player gives up
+        QTest::newRow("Отмена") << false << "program.exe";
+        QTest::newRow("close box") << true << "program.exe";
+        // The new program is already whole beside the old one by then.
+        QTest::newRow("Отмена during the readme") << false << "Readme.txt";
+        QTest::newRow("close box during the readme") << true << "Readme.txt";
     }
     void cancel()
     {
         QFETCH(bool, closeBox);
+        QFETCH(QString, slowFile);
         UpdateTestKit kit;
         UpdateServer slow = kit.serverSettings;
         slow.transfer.silenceMs = 60000;
         slow.transfer.minBytesPerSecond = 0;
         kit.restart(slow);
         kit.serve(QStringLiteral("update.txt"), kProgramNewer);
-        kit.serve(QStringLiteral("program.exe"), HttpFixture::Route(200, m_program, HttpFixture::Trickle));
+        kit.serve(QStringLiteral("program.exe"), m_program);
+        kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme ").repeated(1000));
+        kit.serve(slowFile, HttpFixture::Route(200, kit.signedBodies.value(slowFile), HttpFixture::Trickle));
         kit.check();
         const QMap<QString, QByteArray> filesBefore = kit.files();
         const QByteArray settingsBefore = kit.settingsFile();
@@ -349,6 +356,8 @@ private Q_SLOTS:
         QCOMPARE(w->Command2->text(), QStringLiteral("Отмена"));
         // Progress: bytes of the total.
         QTRY_VERIFY(w->LabelProgress->isVisible());
+        QTRY_VERIFY(kit.server.requests.contains(UpdateTestKit::folder() + slowFile));
+        QTest::qWait(100);
         QVERIFY(w->LabelProgress->text().startsWith(QStringLiteral("Скачано ")));
         QVERIFY(w->LabelProgress->text().endsWith(QStringLiteral(" КБ")));
         QVERIFY2(w->isBusy(), qPrintable(kit.boxes.shown.value(0).text));
