@@ -27,6 +27,22 @@ bool isAllowedAddress(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
+namespace {
+bool isHttps(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+bool isAllowedRedirect(const QUrl &from, const QUrl &to)
+{
+    // Plain http on the loopback is there for a local test server; a transfer that began over https never
+    // drops to it (a hostile server could otherwise hand the body to whatever listens on this machine).
+    if (!isAllowedAddress(to))
+        return false;
+    return isHttps(to) || (isAllowedAddress(from) && !isHttps(from));
+}
+
 Transfer::Transfer(const QUrl &url, const Options &options, QObject *parent)
     : QObject(parent), m_url(url), m_options(options)
 {
@@ -79,7 +95,7 @@ void Transfer::start()
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
-        if (isAllowedAddress(target))
+        if (isAllowedRedirect(m_url, target))
             Q_EMIT m_reply->redirectAllowed();
         else
             fail(InsecureAddress);

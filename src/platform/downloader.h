@@ -44,6 +44,9 @@ struct Options
 // https, or plain http to this machine's loopback (a local test server).
 bool isAllowedAddress(const QUrl &url);
 
+// Whether a transfer that started at from may follow a redirect to to.
+bool isAllowedRedirect(const QUrl &from, const QUrl &to);
+
 // One transfer. Starts with start(); finished() is emitted exactly once, never from inside start() or cancel().
 class Transfer : public QObject
 {
