@@ -100,6 +100,9 @@ void Transfer::start()
         else
             fail(InsecureAddress);
     });
+    // A body announced past the limit is refused as soon as its headers arrive, before a byte of it is kept.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this,
+            [this] { announcedTooLarge(m_reply->header(QNetworkRequest::ContentLengthHeader)); });
     connect(m_reply, &QNetworkReply::readyRead, this, &Transfer::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &Transfer::onFinished);
     m_clock.start();
@@ -109,6 +112,14 @@ void Transfer::start()
 void Transfer::cancel()
 {
     fail(Cancelled);
+}
+
+bool Transfer::announcedTooLarge(const QVariant &length)
+{
+    if (m_options.maxBytes < 0 || !length.isValid() || length.toLongLong() <= m_options.maxBytes)
+        return false;
+    fail(TooLarge);
+    return true;
 }
 
 bool Transfer::take(const QByteArray &chunk)
@@ -137,9 +148,11 @@ void Transfer::onReadyRead()
 {
     if (!m_running || !m_reply)
         return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announcedTooLarge(length))
+        return;
     if (!take(m_reply->readAll()))
         return;
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     Q_EMIT progress(m_received, length.isValid() ? length.toLongLong() : -1);
 }
 

@@ -78,6 +78,8 @@ private:
     void onTick();
     void fail(Status status);
     void end(Status status);
+    // Ends the transfer as TooLarge when length (the announced Content-Length, if any) is past the limit.
+    bool announcedTooLarge(const QVariant &length);
     bool take(const QByteArray &chunk);
 
     QUrl m_url;

@@ -49,6 +49,9 @@ private Q_SLOTS:
                                     << int(Downloader::Empty);
         QTest::newRow("past the size limit")
             << HttpFixture::Route{200, body} << qint64(1000) << int(Downloader::TooLarge);
+        // Announced too large: refused before a byte is written, not once the limit is reached a byte at a time.
+        QTest::newRow("announced past the size limit") << HttpFixture::Route{200, body, HttpFixture::Trickle}
+                                                       << qint64(1000) << int(Downloader::TooLarge);
         QTest::newRow("redirect on the same server")
             << HttpFixture::Route{302, {}, HttpFixture::Redirect, "/moved/file"} << qint64(-1)
             << int(Downloader::Ok);
