@@ -59,9 +59,10 @@ SwapResult swap(const QString &dir, const QString &runningPath, const QString &n
 void stopSwapAfterForTest(int step);
 
 // What a start does with what an update left in dir (runningPath is the program now running): "Brelk.exe" is put
-// back from "Brelk.exe.temp" if an interrupted earlier update left no "Brelk.exe"; then the previous program
-// "Brelk.exe.temp" and an unused download "Brelk1.exe" are removed, unless either is the running file, and so is
-// a manifest an older version left behind.
+// back from "Brelk.exe.temp" if an interrupted earlier update left no "Brelk.exe", or one that is no whole program
+// (and not the running file); then the previous program "Brelk.exe.temp" and an unused download "Brelk1.exe" are
+// removed, unless either is the running file, and so are a manifest an older version left behind and the
+// temporary files of writes cut short (only regular files of this user's own, never the running file).
 void tidy(const QString &dir, const QString &runningPath);
 
 enum ReplaceResult
