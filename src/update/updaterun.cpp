@@ -200,6 +200,7 @@ void UpdateRun::checkFetched(const QByteArray &data, const QByteArray &minisig)
         fail(UpdateMessages::expired());
         return;
     }
+    m_expires = stamp->expires;
     m_local = readLocalVersions();
     m_plan = UpdatePlan::decide(m_manifest, m_local);
     if (m_plan.verdict == UpdatePlan::TooFarAhead) {
@@ -216,6 +217,11 @@ void UpdateRun::update()
     if (m_busy || !m_checked || !m_plan.offered())
         return;
     m_busy = true;
+    // The window may have stood open since the check: a manifest past its time installs nothing.
+    if (m_expires < Clock::today()) {
+        fail(UpdateMessages::notUpdated(QStringLiteral("Сведения об обновлении устарели.")));
+        return;
+    }
     if (!ProgramFile::canWriteIn(m_env.programDir)) {
         fail(UpdateMessages::notUpdated(
             QStringLiteral("Не удаётся заменить программу: нет права на запись в папку программы.")));

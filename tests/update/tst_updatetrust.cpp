@@ -306,6 +306,31 @@ private Q_SLOTS:
         }
     }
 
+    // A window left open past the manifest's expiry installs nothing: the expiry is checked again on "Обновить".
+    void expiredWhileTheWindowWasOpen()
+    {
+        UpdateTestKit kit;
+        kit.serve(QStringLiteral("program.exe"), m_program);
+        kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme"));
+        kit.serve(QStringLiteral("update.txt"), kProgramNewer);
+        kit.serveSignature(
+            QStringLiteral("update.txt"),
+            kit.signer.sign(kProgramNewer, TestSigner::stamp(QStringLiteral("update.txt"), kit.version,
+                                                             kit.dataVersion, QStringLiteral("2024-03-20"))));
+        kit.check();
+        QVERIFY(kit.service->window() && kit.service->window()->Command1->isEnabled());
+        const QMap<QString, QByteArray> filesBefore = kit.files();
+        const QByteArray settingsBefore = kit.settingsFile();
+        Clock::setTodayForTest(QDate(2024, 3, 21));
+        QTest::mouseClick(kit.service->window()->Command1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !kit.boxes.shown.isEmpty(); }, 10000));
+        QCOMPARE(kit.boxes.shown[0].title, QStringLiteral("Ошибка обновления"));
+        QVERIFY(kit.boxes.shown[0].text.contains(QStringLiteral("Программа осталась прежней.")));
+        QVERIFY(!kit.server.requests.contains(UpdateTestKit::folder() + QStringLiteral("program.exe")));
+        QCOMPARE(kit.files(), filesBefore);
+        QCOMPARE(kit.settingsFile(), settingsBefore);
+    }
+
     // The check does not hold the caller: it returns while the server is still silent, and every window stays
     // usable meanwhile.
     void checkDoesNotBlock()
