@@ -38,8 +38,10 @@ SingleInstance::SingleInstance(const QString &lockDir, QObject *parent) : QObjec
         m_another = true;
         return;
     }
-    // Held, or nobody answered: this is the live handbook now.
-    listen();
+    // Nobody answered: this handbook runs, and answers later starts unless another process holds the lock: that
+    // one is alive, so what stands under the socket's name is its own to keep.
+    if (lock != Lock::Busy)
+        listen();
 }
 
 SingleInstance::~SingleInstance()

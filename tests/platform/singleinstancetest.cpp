@@ -123,7 +123,8 @@ private Q_SLOTS:
         ::close(fd);
     }
 
-    // A lock held by a process that does not answer as a handbook is no live handbook either.
+    // A lock held by a process that does not answer as a handbook is no live handbook either; but that process
+    // is alive, so what stands under the socket's name is its own and stays.
     void aHeldLockNobodyAnswersForDoesNotBlock()
     {
         QTemporaryDir dir;
@@ -131,8 +132,14 @@ private Q_SLOTS:
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+        QFile socket(dir.filePath(QStringLiteral("Brelk.socket")));
+        QVERIFY(socket.open(QIODevice::WriteOnly));
+        socket.write("the holder's");
+        socket.close();
         SingleInstance next(dir.path());
         QVERIFY(!next.anotherIsRunning());
+        QVERIFY(socket.open(QIODevice::ReadOnly));
+        QCOMPARE(socket.readAll(), QByteArray("the holder's"));
         ::close(fd);
     }
 };
