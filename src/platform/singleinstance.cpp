@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -99,10 +100,12 @@ bool SingleInstance::askRunningToShow(int connectForMs)
         QThread::msleep(100);
     }
 
-    // Only a handbook of this user can answer: a socket someone else made under the name is not ours to trust.
-    struct stat st;
-    if (::lstat(QFile::encodeName(m_socketPath).constData(), &st) != 0 || !S_ISSOCK(st.st_mode) ||
-        st.st_uid != ::getuid())
+    // Only a handbook of this user can answer. The kernel names the process that listens; who made the file
+    // under the name says nothing about who answers through it.
+    struct ucred peer;
+    socklen_t peerSize = sizeof peer;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) != 0 ||
+        peerSize != sizeof peer || peer.uid != ::getuid())
         return false;
 
     // The answer is awaited with events flowing, so a handbook living in this very process can give it too.

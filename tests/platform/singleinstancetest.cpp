@@ -10,8 +10,13 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 class SingleInstanceTest : public QObject
@@ -99,27 +104,45 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(linkTarget));
     }
 
-    // A socket of another user that answers as a handbook would is not trusted: the start goes on.
+    // A process of another user that answers as a handbook would is not trusted, even under a socket file of
+    // this user's (what counts is who listens, not who made the file): the start goes on.
     void anotherUsersAnswerIsNotTrusted()
     {
         if (::geteuid() != 0)
-            QSKIP("only the superuser can give the socket to another user");
+            QSKIP("only the superuser can listen as another user");
         QTemporaryDir dir;
         const QByteArray lockPath = QFile::encodeName(dir.filePath(QStringLiteral("Brelk.lock")));
         const int fd = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         QVERIFY(fd >= 0);
         QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
-        QLocalServer impostor;
-        QVERIFY(impostor.listen(dir.filePath(QStringLiteral("Brelk.socket"))));
-        connect(&impostor, &QLocalServer::newConnection, &impostor, [&impostor] {
-            QLocalSocket *client = impostor.nextPendingConnection();
-            client->write("shown\n");
-            client->flush();
-        });
-        QVERIFY(::chown(QFile::encodeName(dir.filePath(QStringLiteral("Brelk.socket"))).constData(), 65534,
-                        65534) == 0);
-        SingleInstance next(dir.path());
-        QVERIFY(!next.anotherIsRunning());
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray socketPath = QFile::encodeName(dir.filePath(QStringLiteral("Brelk.socket")));
+        QVERIFY(size_t(socketPath.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, socketPath.constData(), size_t(socketPath.size()));
+        const int listener = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        QVERIFY(listener >= 0);
+        QCOMPARE(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+        const pid_t impostor = ::fork();
+        QVERIFY(impostor >= 0);
+        if (impostor == 0) {
+            // The socket file stays root's; the process that listens and answers is nobody's.
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0 || ::listen(listener, 1) != 0)
+                ::_exit(1);
+            const int client = ::accept(listener, nullptr, nullptr);
+            char request[5];
+            if (client >= 0 && ::read(client, request, sizeof request) > 0 &&
+                ::write(client, "shown\n", 6) == 6)
+                ::_exit(0);
+            ::_exit(1);
+        }
+        ::close(listener);
+        {
+            SingleInstance next(dir.path());
+            QVERIFY(!next.anotherIsRunning());
+        }
+        ::kill(impostor, SIGKILL);
+        ::waitpid(impostor, nullptr, 0);
         ::close(fd);
     }
 
