@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -31,7 +32,9 @@ constexpr int kAnswerMs = 5000;
 SingleInstance::SingleInstance(const QString &lockDir, QObject *parent) : QObject(parent)
 {
     const QString dir = lockDir.isEmpty() ? defaultLockDir() : lockDir;
-    QDir().mkpath(dir);
+    // In a directory others may enter, they could hold the lock or stand in for the socket: no such place is used.
+    if (dir.isEmpty() || !makePrivateDirectory(dir))
+        return;
     m_socketPath = dir + QLatin1String("/Brelk.socket");
 
     const Lock lock = takeLock(dir + QLatin1String("/Brelk.lock"));
@@ -162,10 +165,35 @@ void SingleInstance::serve(QLocalSocket *client)
     });
 }
 
+bool SingleInstance::makePrivateDirectory(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // Whatever stood there already must be a directory (not a link to one) of this user's.
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    return (st.st_mode & 0777) == 0700 || ::chmod(name.constData(), 0700) == 0;
+}
+
 QString SingleInstance::defaultLockDir()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
+    // Never the shared temporary directory: the runtime directory the session gives this user, else one of this
+    // user's own in the cache.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && makePrivateDirectory(runtime))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (QDir::isAbsolutePath(cache)) {
+        const QString dir = cache + QLatin1String("/brelk-instance");
+        if (makePrivateDirectory(dir))
+            return dir;
+    }
+    return {};
 }

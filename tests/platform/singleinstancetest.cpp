@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +145,57 @@ private Q_SLOTS:
         ::kill(impostor, SIGKILL);
         ::waitpid(impostor, nullptr, 0);
         ::close(fd);
+    }
+
+    // The lock and the socket live only in a directory of this user's that nobody else may enter; a directory
+    // that cannot be made so is not used at all.
+    void privateDirectory_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("usable");
+        QTest::newRow("made afresh") << "new" << true;
+        QTest::newRow("ours, open to others") << "open" << true;
+        QTest::newRow("a link to a directory") << "link" << false;
+        QTest::newRow("a file") << "file" << false;
+        QTest::newRow("another user's") << "foreign" << false;
+    }
+    void privateDirectory()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, usable);
+        if (kind == QLatin1String("foreign") && ::geteuid() != 0)
+            QSKIP("only the superuser can give a directory to another user");
+        QTemporaryDir top;
+        const QString elsewhere = top.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkpath(elsewhere));
+        const QString dir = top.filePath(QStringLiteral("run/brelk"));
+        const QByteArray name = QFile::encodeName(dir);
+        if (kind != QLatin1String("new"))
+            QVERIFY(QDir().mkpath(top.filePath(QStringLiteral("run"))));
+        if (kind == QLatin1String("open") || kind == QLatin1String("foreign"))
+            QCOMPARE(::mkdir(name.constData(), 0755), 0);
+        if (kind == QLatin1String("foreign"))
+            QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(elsewhere, dir));
+        if (kind == QLatin1String("file")) {
+            QFile f(dir);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(SingleInstance::makePrivateDirectory(dir), usable);
+        struct stat st;
+        if (usable) {
+            QCOMPARE(::lstat(name.constData(), &st), 0);
+            QCOMPARE(int(st.st_mode & 0777), 0700);
+        }
+        // A start given that directory makes nothing anywhere but there.
+        {
+            SingleInstance instance(dir);
+            QVERIFY(!instance.anotherIsRunning());
+        }
+        QCOMPARE(QDir(elsewhere).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        if (!usable && kind != QLatin1String("link") && kind != QLatin1String("file"))
+            QCOMPARE(QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     // A lock held by a process that does not answer as a handbook is no live handbook either; but that process
