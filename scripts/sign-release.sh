@@ -49,12 +49,17 @@ done
 if [ -z "$expires" ]; then expires=$(date -u -d '+30 days' +%F); fi
 [[ "$expires" =~ ^[0-9]{4}-[0-9]{2}-[0-9]{2}$ ]] && date -u -d "$expires" >/dev/null 2>&1 ||
   die "--expires must be a date YYYY-MM-DD: $expires"
+# A manifest valid to today or earlier would be refused by every player before it was even published.
+[[ "$expires" > "$(date -u +%F)" ]] || die "--expires must be after today: $expires"
 
 program="$build/Brelk.exe"
 [ -f "$program" ] || die "no program at $program: build first (scripts/setup.sh && cmake --build build)"
 [ -f "$readme" ] || die "no readme at $readme"
 pubkey=$(sed -n 's/^BRELK_UPDATE_PUBKEY:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
 [ -n "$pubkey" ] || die "$build/CMakeCache.txt names no BRELK_UPDATE_PUBKEY"
+# A build that fetches its updates over plain http (a loopback test build, say) is no release for players.
+server=$(sed -n 's/^BRELK_UPDATE_SERVER:STRING=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+[[ "$server" =~ ^https://[^/]+ ]] || die "the build's BRELK_UPDATE_SERVER is not an https address: '$server'"
 
 mkdir -p "$out"
 cp "$program" "$out/program.exe"
@@ -78,6 +83,12 @@ for name in update.txt program.exe Readme.txt; do
     # Signatures no player's program would accept are not left lying where they could be published.
     rm -f "$out"/*.minisig
     die "$name: the signature does not hold for the build's public key $pubkey (wrong secret key?)"
+  fi
+  # The program accepts only signatures of the prehashed kind ("ED"), not the legacy one an old minisign makes.
+  kind=$(sed -n 2p "$out/$name.minisig" | base64 -d 2>/dev/null | head -c 2 || true)
+  if [ "$kind" != "ED" ]; then
+    rm -f "$out"/*.minisig
+    die "$name: the signature is not of the prehashed kind the program accepts (minisign too old?)"
   fi
 done
 echo "Signed release $version (data $data, manifest valid to $expires) in $out"

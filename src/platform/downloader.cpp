@@ -27,6 +27,22 @@ bool isAllowedAddress(const QUrl &url)
     return !address.isNull() && address.isLoopback();
 }
 
+namespace {
+bool isHttps(const QUrl &url)
+{
+    return url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
+bool isAllowedRedirect(const QUrl &from, const QUrl &to)
+{
+    // Plain http on the loopback is there for a local test server; a transfer that began over https never
+    // drops to it (a hostile server could otherwise hand the body to whatever listens on this machine).
+    if (!isAllowedAddress(to))
+        return false;
+    return isHttps(to) || (isAllowedAddress(from) && !isHttps(from));
+}
+
 Transfer::Transfer(const QUrl &url, const Options &options, QObject *parent)
     : QObject(parent), m_url(url), m_options(options)
 {
@@ -79,11 +95,14 @@ void Transfer::start()
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     m_reply = m_manager->get(request);
     connect(m_reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
-        if (isAllowedAddress(target))
+        if (isAllowedRedirect(m_url, target))
             Q_EMIT m_reply->redirectAllowed();
         else
             fail(InsecureAddress);
     });
+    // A body announced past the limit is refused as soon as its headers arrive, before a byte of it is kept.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this,
+            [this] { announcedTooLarge(m_reply->header(QNetworkRequest::ContentLengthHeader)); });
     connect(m_reply, &QNetworkReply::readyRead, this, &Transfer::onReadyRead);
     connect(m_reply, &QNetworkReply::finished, this, &Transfer::onFinished);
     m_clock.start();
@@ -93,6 +112,14 @@ void Transfer::start()
 void Transfer::cancel()
 {
     fail(Cancelled);
+}
+
+bool Transfer::announcedTooLarge(const QVariant &length)
+{
+    if (m_options.maxBytes < 0 || !length.isValid() || length.toLongLong() <= m_options.maxBytes)
+        return false;
+    fail(TooLarge);
+    return true;
 }
 
 bool Transfer::take(const QByteArray &chunk)
@@ -121,9 +148,11 @@ void Transfer::onReadyRead()
 {
     if (!m_running || !m_reply)
         return;
+    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    if (announcedTooLarge(length))
+        return;
     if (!take(m_reply->readAll()))
         return;
-    const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     Q_EMIT progress(m_received, length.isValid() ? length.toLongLong() : -1);
 }
 

@@ -44,6 +44,9 @@ struct Options
 // https, or plain http to this machine's loopback (a local test server).
 bool isAllowedAddress(const QUrl &url);
 
+// Whether a transfer that started at from may follow a redirect to to.
+bool isAllowedRedirect(const QUrl &from, const QUrl &to);
+
 // One transfer. Starts with start(); finished() is emitted exactly once, never from inside start() or cancel().
 class Transfer : public QObject
 {
@@ -75,6 +78,8 @@ private:
     void onTick();
     void fail(Status status);
     void end(Status status);
+    // Ends the transfer as TooLarge when length (the announced Content-Length, if any) is past the limit.
+    bool announcedTooLarge(const QVariant &length);
     bool take(const QByteArray &chunk);
 
     QUrl m_url;

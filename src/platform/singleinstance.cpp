@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QStandardPaths>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,7 +32,9 @@ constexpr int kAnswerMs = 5000;
 SingleInstance::SingleInstance(const QString &lockDir, QObject *parent) : QObject(parent)
 {
     const QString dir = lockDir.isEmpty() ? defaultLockDir() : lockDir;
-    QDir().mkpath(dir);
+    // In a directory others may enter, they could hold the lock or stand in for the socket: no such place is used.
+    if (dir.isEmpty() || !makePrivateDirectory(dir))
+        return;
     m_socketPath = dir + QLatin1String("/Brelk.socket");
 
     const Lock lock = takeLock(dir + QLatin1String("/Brelk.lock"));
@@ -38,8 +42,10 @@ SingleInstance::SingleInstance(const QString &lockDir, QObject *parent) : QObjec
         m_another = true;
         return;
     }
-    // Held, or nobody answered: this is the live handbook now.
-    listen();
+    // Nobody answered: this handbook runs, and answers later starts unless another process holds the lock: that
+    // one is alive, so what stands under the socket's name is its own to keep.
+    if (lock != Lock::Busy)
+        listen();
 }
 
 SingleInstance::~SingleInstance()
@@ -97,10 +103,12 @@ bool SingleInstance::askRunningToShow(int connectForMs)
         QThread::msleep(100);
     }
 
-    // Only a handbook of this user can answer: a socket someone else made under the name is not ours to trust.
-    struct stat st;
-    if (::lstat(QFile::encodeName(m_socketPath).constData(), &st) != 0 || !S_ISSOCK(st.st_mode) ||
-        st.st_uid != ::getuid())
+    // Only a handbook of this user can answer. The kernel names the process that listens; who made the file
+    // under the name says nothing about who answers through it.
+    struct ucred peer;
+    socklen_t peerSize = sizeof peer;
+    if (::getsockopt(int(socket.socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) != 0 ||
+        peerSize != sizeof peer || peer.uid != ::getuid())
         return false;
 
     // The answer is awaited with events flowing, so a handbook living in this very process can give it too.
@@ -157,10 +165,35 @@ void SingleInstance::serve(QLocalSocket *client)
     });
 }
 
+bool SingleInstance::makePrivateDirectory(const QString &path)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath()))
+        return false;
+    if (::mkdir(name.constData(), 0700) != 0 && errno != EEXIST)
+        return false;
+    // Whatever stood there already must be a directory (not a link to one) of this user's.
+    struct stat st;
+    if (::lstat(name.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        return false;
+    return (st.st_mode & 0777) == 0700 || ::chmod(name.constData(), 0700) == 0;
+}
+
 QString SingleInstance::defaultLockDir()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
+    // Never the shared temporary directory: the runtime directory the session gives this user, else one of this
+    // user's own in the cache.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && makePrivateDirectory(runtime))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (QDir::isAbsolutePath(cache)) {
+        const QString dir = cache + QLatin1String("/brelk-instance");
+        if (makePrivateDirectory(dir))
+            return dir;
+    }
+    return {};
 }

@@ -16,14 +16,20 @@ class SingleInstance : public QObject
 {
     Q_OBJECT
 public:
-    // lockDir empty: the user's runtime directory.
+    // lockDir empty: defaultLockDir(). A directory that cannot be made private is not used: the handbook then
+    // runs alone, without lock or socket.
     explicit SingleInstance(const QString &lockDir = QString(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // A live handbook answered and was asked to show itself; this one must end.
     bool anotherIsRunning() const { return m_another; }
 
+    // The user's runtime directory, or else a directory in the user's cache; empty when neither can be had
+    // private (then a start runs without lock and socket).
     static QString defaultLockDir();
+    // Makes path a directory of this user's that only this user may enter (0700), creating it if need be; false
+    // when something else stands there (a link, a file, another user's directory).
+    static bool makePrivateDirectory(const QString &path);
 
 Q_SIGNALS:
     // A later start asked this handbook to show itself.

@@ -5,11 +5,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <elf.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ProgramFile {
@@ -94,6 +96,24 @@ bool plainName(const QString &name)
            !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
 }
 
+// A regular file of this user's own, not reached through a link.
+bool ownRegularFile(const QString &path)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_uid == ::getuid();
+}
+
+// The temporary files a process killed while writing leaves beside the program: a download's ("Brelk1.exe."
+// and six letters or digits), a file replaced in one step ("." name "." and a base-36 number) and the write test.
+bool isLeftover(const QString &name)
+{
+    static const QRegularExpression pattern(QStringLiteral(
+        "^(Brelk1\\.exe\\.[A-Za-z0-9]{6}|\\.(Readme\\.txt|Brelk\\.exe|Brelk\\.exe\\.temp)\\.[0-9a-z]{1,7}|"
+        "\\.brelk-write-test-[A-Za-z0-9]{6})$"));
+    return pattern.match(name).hasMatch();
+}
+
 int g_stopAfter = -1;
 
 } // namespace
@@ -143,7 +163,8 @@ void stopSwapAfterForTest(int step)
     g_stopAfter = step;
 }
 
-SwapResult swap(const QString &dir, const QString &runningPath, const QString &newFile)
+SwapResult swap(const QString &dir, const QString &runningPath, const QString &newFile,
+                const std::function<bool()> &beforePlacing)
 {
     const QDir d(dir);
     const QString oldPath = d.filePath(UpdateFiles::kOldProgram);
@@ -182,6 +203,12 @@ SwapResult swap(const QString &dir, const QString &runningPath, const QString &n
     if (stopAfter(StepRunningKeptAside))
         return Interrupted;
 
+    if (beforePlacing && !beforePlacing()) {
+        if (!runningIsOld)
+            QFile::remove(oldPath);
+        return fail(NotRecorded);
+    }
+
     if (!renameOver(newFile, programPath)) {
         // The running file never lost its name; the copy aside is not needed.
         if (!runningIsOld)
@@ -204,14 +231,21 @@ void tidy(const QString &dir, const QString &runningPath)
     const QString programPath = d.filePath(UpdateFiles::kProgram);
     const QString newPath = d.filePath(UpdateFiles::kNewProgram);
 
-    // Without a "Brelk.exe", the previous program is all the player has left: it takes the name back.
-    if (!exists(programPath) && isRunnable(oldPath) && !keepAside(oldPath, programPath))
+    // Without a whole "Brelk.exe", the previous program is all the player has left: it takes the name back.
+    const bool programLost =
+        !exists(programPath) || (!samePath(runningPath, programPath) && !isRunnable(programPath));
+    if (programLost && isRunnable(oldPath) && !keepAside(oldPath, programPath))
         return;
     if (!samePath(runningPath, oldPath))
         QFile::remove(oldPath);
     if (!samePath(runningPath, newPath))
         QFile::remove(newPath);
     QFile::remove(d.filePath(UpdateFiles::kOldManifest));
+    for (const QString &name : d.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        const QString path = d.filePath(name);
+        if (isLeftover(name) && !samePath(runningPath, path) && ownRegularFile(path))
+            QFile::remove(path);
+    }
 }
 
 ReplaceResult replaceFile(const QString &dir, const QString &name, const QByteArray &content)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 // The files an update works with, all in the program's directory.
 namespace UpdateFiles {
@@ -32,6 +33,7 @@ enum SwapResult
     CannotPrepare,     // it could not be made executable, or an old "Brelk.exe.temp" could not be removed
     CannotMoveRunning, // the running file could not be kept aside as "Brelk.exe.temp"
     CannotPlaceNew,    // the new file could not take the name "Brelk.exe" (the running file was kept)
+    NotRecorded,       // beforePlacing refused: nothing was renamed and the new file is gone
     Interrupted,       // stopped by stopSwapAfterForTest(), exactly as a killed process leaves it
 };
 
@@ -47,17 +49,20 @@ enum SwapStep
 
 // Checks newFile, makes it executable, keeps runningPath aside as dir/"Brelk.exe.temp" and puts newFile in place
 // as dir/"Brelk.exe"; a running file of another name is then removed. On a failure before the new file is in place
-// newFile is removed and the running file keeps its name and content.
-SwapResult swap(const QString &dir, const QString &runningPath, const QString &newFile);
+// newFile is removed and the running file keeps its name and content. beforePlacing, if given, runs just before
+// the new file takes the name (the last step that can still be undone); when it returns false the swap stops there.
+SwapResult swap(const QString &dir, const QString &runningPath, const QString &newFile,
+                const std::function<bool()> &beforePlacing = {});
 
 // For tests: every later swap stops dead after the given step (-1: never), with nothing undone or tidied, as a
 // process killed at that point would leave the directory.
 void stopSwapAfterForTest(int step);
 
 // What a start does with what an update left in dir (runningPath is the program now running): "Brelk.exe" is put
-// back from "Brelk.exe.temp" if an interrupted earlier update left no "Brelk.exe"; then the previous program
-// "Brelk.exe.temp" and an unused download "Brelk1.exe" are removed, unless either is the running file, and so is
-// a manifest an older version left behind.
+// back from "Brelk.exe.temp" if an interrupted earlier update left no "Brelk.exe", or one that is no whole program
+// (and not the running file); then the previous program "Brelk.exe.temp" and an unused download "Brelk1.exe" are
+// removed, unless either is the running file, and so are a manifest an older version left behind and the
+// temporary files of writes cut short (only regular files of this user's own, never the running file).
 void tidy(const QString &dir, const QString &runningPath);
 
 enum ReplaceResult

@@ -119,6 +119,10 @@ void UpdateRun::cancel()
     transfer->disconnect(this);
     transfer->cancel();
     transfer->deleteLater();
+    // Once downloaded, the new program waits beside the old one only for the signatures and the readme: it goes
+    // with the update it belonged to.
+    if (m_checked)
+        throwAwayNewProgram();
     m_stash.clear();
     m_busy = false;
     Q_EMIT cancelled();
@@ -196,6 +200,7 @@ void UpdateRun::checkFetched(const QByteArray &data, const QByteArray &minisig)
         fail(UpdateMessages::expired());
         return;
     }
+    m_expires = stamp->expires;
     m_local = readLocalVersions();
     m_plan = UpdatePlan::decide(m_manifest, m_local);
     if (m_plan.verdict == UpdatePlan::TooFarAhead) {
@@ -212,6 +217,11 @@ void UpdateRun::update()
     if (m_busy || !m_checked || !m_plan.offered())
         return;
     m_busy = true;
+    // The window may have stood open since the check: a manifest past its time installs nothing.
+    if (m_expires < Clock::today()) {
+        fail(UpdateMessages::notUpdated(QStringLiteral("Сведения об обновлении устарели.")));
+        return;
+    }
     if (!ProgramFile::canWriteIn(m_env.programDir)) {
         fail(UpdateMessages::notUpdated(
             QStringLiteral("Не удаётся заменить программу: нет права на запись в папку программы.")));
@@ -277,29 +287,37 @@ void UpdateRun::programFetched()
 
 void UpdateRun::finishUpdate(const std::optional<QByteArray> &readme)
 {
+    // The stored forms are the ones every version is read back by.
+    const QString version = Versions::versionText(m_manifest.ServerVersion);
+    const QString data = Versions::dataVersionText(m_manifest.ServerDataVersion);
+    const float highest = std::max(m_local.highestVersion, m_manifest.ServerVersion);
+    const quint8 highestData = std::max(m_local.highestDataVersion, m_manifest.ServerDataVersion);
+    // The floor against going back is on record before the new program takes the name: were it written after,
+    // a full disk or a kill in between would leave the new program installed with an older release still on offer.
+    const auto recordHighest = [&] {
+        return writeSetting(m_env, kHighestVersion, Versions::versionText(highest)) &&
+               writeSetting(m_env, kHighestDataVersion, Versions::dataVersionText(highestData));
+    };
     const QString newFile = QDir(m_env.programDir).filePath(UpdateFiles::kNewProgram);
-    switch (ProgramFile::swap(m_env.programDir, m_env.programPath, newFile)) {
+    switch (ProgramFile::swap(m_env.programDir, m_env.programPath, newFile, recordHighest)) {
     case ProgramFile::Swapped:
         break;
     case ProgramFile::NotRunnable:
         fail(UpdateMessages::notUpdated(
             QStringLiteral("Скачанный файл не является программой для этого компьютера.")));
         return;
+    case ProgramFile::NotRecorded:
+        fail(UpdateMessages::notUpdated(
+            QStringLiteral("Не удалось записать номер новой версии в настройки.")));
+        return;
     default:
         fail(UpdateMessages::notUpdated(QStringLiteral("Не удалось заменить файл программы.")));
         return;
     }
 
-    // The stored forms are the ones every version is read back by.
-    const QString version = Versions::versionText(m_manifest.ServerVersion);
-    const QString data = Versions::dataVersionText(m_manifest.ServerDataVersion);
-    const float highest = std::max(m_local.highestVersion, m_manifest.ServerVersion);
-    const quint8 highestData = std::max(m_local.highestDataVersion, m_manifest.ServerDataVersion);
     QString warning;
     if (!writeSetting(m_env, Settings::kVersion, version) ||
-        !writeSetting(m_env, Settings::kDataVersion, data) ||
-        !writeSetting(m_env, kHighestVersion, Versions::versionText(highest)) ||
-        !writeSetting(m_env, kHighestDataVersion, Versions::dataVersionText(highestData)))
+        !writeSetting(m_env, Settings::kDataVersion, data))
         warning = QStringLiteral("Не удалось записать номер новой версии в настройки.");
 
     if (readme) {

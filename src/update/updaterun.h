@@ -80,6 +80,7 @@ private:
     Manifest m_manifest;
     LocalVersions m_local;
     UpdatePlan m_plan;
+    QDate m_expires; // the last day the checked manifest's signature holds
     bool m_checked = false;
     bool m_busy = false;
     QByteArray m_stash; // a fetched file waiting for its signature

@@ -62,6 +62,9 @@ private Q_SLOTS:
                                     << int(Downloader::Empty);
         QTest::newRow("past the size limit")
             << HttpFixture::Route{200, body} << qint64(1000) << int(Downloader::TooLarge);
+        // Announced too large: refused before a byte is written, not once the limit is reached a byte at a time.
+        QTest::newRow("announced past the size limit") << HttpFixture::Route{200, body, HttpFixture::Trickle}
+                                                       << qint64(1000) << int(Downloader::TooLarge);
         QTest::newRow("redirect on the same server")
             << HttpFixture::Route{302, {}, HttpFixture::Redirect, "/moved/file"} << qint64(-1)
             << int(Downloader::Ok);
@@ -194,6 +197,37 @@ private Q_SLOTS:
         QFETCH(QString, url);
         QFETCH(bool, allowed);
         QCOMPARE(Downloader::isAllowedAddress(QUrl(url)), allowed);
+    }
+
+    // A redirect never leaves https for plain http, not even for this machine's loopback.
+    void redirects_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("https to https") << "https://a.example.org/u"
+                                        << "https://b.example.org/u" << true;
+        QTest::newRow("https to http elsewhere") << "https://a.example.org/u"
+                                                 << "http://b.example.org/u" << false;
+        QTest::newRow("https to http on the loopback") << "https://a.example.org/u"
+                                                       << "http://127.0.0.1:8080/u" << false;
+        QTest::newRow("https to http localhost") << "https://a.example.org/u"
+                                                 << "http://localhost/u" << false;
+        QTest::newRow("loopback http to loopback http") << "http://127.0.0.1:8080/u"
+                                                        << "http://localhost:8080/v" << true;
+        QTest::newRow("loopback http to https") << "http://127.0.0.1:8080/u"
+                                                << "https://b.example.org/u" << true;
+        QTest::newRow("loopback http to http elsewhere") << "http://127.0.0.1:8080/u"
+                                                         << "http://b.example.org/u" << false;
+        QTest::newRow("https to a local file") << "https://a.example.org/u"
+                                               << "file:///etc/passwd" << false;
+    }
+    void redirects()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(bool, allowed);
+        QCOMPARE(Downloader::isAllowedRedirect(QUrl(from), QUrl(to)), allowed);
     }
 };
 

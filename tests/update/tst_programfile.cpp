@@ -214,9 +214,17 @@ private Q_SLOTS:
     }
 
     // What an interrupted swap of earlier versions left: the old program renamed aside, the new one still
-    // under its download name and no Brelk.exe at all. The next start puts the old program back.
+    // under its download name and no Brelk.exe at all, or a Brelk.exe that is no whole program. The next start
+    // puts the old program back.
+    void aLostProgramIsRecoveredAtTheNextStart_data()
+    {
+        QTest::addColumn<bool>("cutOff"); // a Brelk.exe cut off halfway, rather than none
+        QTest::newRow("no Brelk.exe") << false;
+        QTest::newRow("Brelk.exe cut off") << true;
+    }
     void aLostProgramIsRecoveredAtTheNextStart()
     {
+        QFETCH(bool, cutOff);
         TempEnvironment t;
         const QDir dir(t.env.programDir);
         writeFile(dir.filePath(QStringLiteral("Brelk.exe.temp")), m_program);
@@ -224,12 +232,72 @@ private Q_SLOTS:
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         writeFile(dir.filePath(QStringLiteral("Brelk1.exe")), m_program + "new");
         writeFile(dir.filePath(QStringLiteral("Update.temp")), "h,9.9,99,h,0,КБ,h,p,d,h,0,0");
+        QStringList left = {QStringLiteral("Brelk.exe")};
+        Environment next = t.env;
+        if (cutOff) {
+            writeFile(dir.filePath(QStringLiteral("Brelk.exe")), m_program.left(m_program.size() / 2));
+            // Brelk.exe would not start, so the player started the program kept aside.
+            next.programPath = dir.filePath(QStringLiteral("Brelk.exe.temp"));
+            left.append(QStringLiteral("Brelk.exe.temp"));
+        }
         QWidget mainWindow;
-        UpdateService(t.env, &mainWindow, [] {}).reminder(QDate::currentDate());
+        UpdateService(next, &mainWindow, [] {}).reminder(QDate::currentDate());
         QCOMPARE(readAll(dir.filePath(QStringLiteral("Brelk.exe"))), m_program);
         QVERIFY(QFileInfo(dir.filePath(QStringLiteral("Brelk.exe"))).isExecutable());
-        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden | QDir::System),
-                 QStringList(QStringLiteral("Brelk.exe")));
+        QCOMPARE(dir.entryList(QDir::Files | QDir::Hidden | QDir::System), left);
+    }
+
+    // A process killed while writing leaves its temporary files behind; the next start clears those, and only
+    // those: names of the same shape that are no regular file, and the running program, stay.
+    void leftoversClearedAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind"); // "file", "dir", "link" or "running"
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("download in progress") << "Brelk1.exe.aB3xYz"
+                                              << "file" << true;
+        QTest::newRow("readme being replaced") << ".Readme.txt.1k2j3x"
+                                               << "file" << true;
+        QTest::newRow("program being copied aside") << ".Brelk.exe.temp.zz9"
+                                                    << "file" << true;
+        QTest::newRow("program being put back") << ".Brelk.exe.q0"
+                                                << "file" << true;
+        QTest::newRow("write test") << ".brelk-write-test-Ab12Cd"
+                                    << "file" << true;
+        QTest::newRow("the player's own file") << "Brelk1.exe.notes.txt"
+                                               << "file" << false;
+        QTest::newRow("another hidden file") << ".Readme.txt.my-copy"
+                                             << "file" << false;
+        QTest::newRow("a directory") << ".Readme.txt.abc"
+                                     << "dir" << false;
+        QTest::newRow("a link") << ".Readme.txt.abc"
+                                << "link" << false;
+        QTest::newRow("the running program") << "Brelk1.exe.aB3xYz"
+                                             << "running" << false;
+    }
+    void leftoversClearedAtTheNextStart()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(bool, removed);
+        TempEnvironment t;
+        const QDir dir(t.env.programDir);
+        writeFile(dir.filePath(QStringLiteral("Brelk.exe")), m_program);
+        writeFile(t.path(QStringLiteral("elsewhere")), "kept");
+        const QString path = dir.filePath(name);
+        if (kind == QLatin1String("dir"))
+            QVERIFY(dir.mkdir(name));
+        else if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(t.path(QStringLiteral("elsewhere")), path));
+        else
+            writeFile(path, "left");
+        Environment next = t.env;
+        if (kind == QLatin1String("running"))
+            next.programPath = path;
+        ProgramFile::tidy(next.programDir, next.programPath);
+        QCOMPARE(QFileInfo(path).exists() || QFileInfo(path).isSymLink(), !removed);
+        QCOMPARE(readAll(t.path(QStringLiteral("elsewhere"))), QByteArray("kept"));
+        QCOMPARE(readAll(dir.filePath(QStringLiteral("Brelk.exe"))), m_program);
     }
 
     // Replacing a file beside the program in one step: the new content whole under the name, or the old file

@@ -1,5 +1,7 @@
 #include "platform/clock.h"
 #include "support/testregistry.h"
+#include "update/programfile.h"
+#include "update/updaterun.h"
 #include "update/updatewindow.h"
 #include "updatetestkit.h"
 
@@ -100,7 +102,11 @@ class TestUpdateTrust : public QObject
 private Q_SLOTS:
     void initTestCase() { m_program = thisProgram(); }
     void init() { Clock::setTodayForTest(QDate(2024, 3, 20)); }
-    void cleanup() { Clock::setTodayForTest(QDate()); }
+    void cleanup()
+    {
+        Clock::setTodayForTest(QDate());
+        ProgramFile::stopSwapAfterForTest(-1);
+    }
 
     void hostile_data()
     {
@@ -260,6 +266,71 @@ private Q_SLOTS:
         QCOMPARE(kit.setting(UpdateRun::kHighestDataVersion), QStringLiteral("17"));
     }
 
+    // The highest version is on record before the new program takes the name: a store that refuses it stops the
+    // update with nothing renamed, and a process killed right after the new program is in place has recorded it.
+    void highestBeforeSwap_data()
+    {
+        QTest::addColumn<bool>("storeBlocked");
+        QTest::newRow("store refuses the write") << true;
+        QTest::newRow("killed once the new program is in place") << false;
+    }
+    void highestBeforeSwap()
+    {
+        QFETCH(bool, storeBlocked);
+        UpdateTestKit kit;
+        kit.serve(QStringLiteral("program.exe"), m_program);
+        kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme"));
+        kit.serve(QStringLiteral("update.txt"), kProgramNewer);
+        kit.check();
+        const QMap<QString, QByteArray> filesBefore = kit.files();
+        // A directory in the way of the settings file refuses every write, the superuser's too.
+        const QString store = Settings::Key::filePath(kit.t.env.settingsRoot, Settings::kKeyPath);
+        if (storeBlocked)
+            QVERIFY(QFile::remove(store) && QDir().mkpath(store));
+        else
+            ProgramFile::stopSwapAfterForTest(ProgramFile::StepNewPlaced);
+        QTest::mouseClick(kit.service->window()->updateButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !kit.boxes.shown.isEmpty(); }, 10000));
+
+        if (storeBlocked) {
+            QCOMPARE(kit.boxes.shown.size(), 1);
+            QCOMPARE(kit.boxes.shown[0].text,
+                     UpdateMessages::notUpdated(
+                         QStringLiteral("Не удалось записать номер новой версии в настройки."))
+                         .text);
+            QCOMPARE(kit.files(), filesBefore);
+        } else {
+            QCOMPARE(kit.read(QStringLiteral("Brelk.exe")), m_program);
+            QCOMPARE(kit.setting(UpdateRun::kHighestVersion), QStringLiteral("1,4"));
+            QCOMPARE(kit.setting(UpdateRun::kHighestDataVersion), QStringLiteral("17"));
+        }
+    }
+
+    // A window left open past the manifest's expiry installs nothing: the expiry is checked again on "Обновить".
+    void expiredWhileTheWindowWasOpen()
+    {
+        UpdateTestKit kit;
+        kit.serve(QStringLiteral("program.exe"), m_program);
+        kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme"));
+        kit.serve(QStringLiteral("update.txt"), kProgramNewer);
+        kit.serveSignature(
+            QStringLiteral("update.txt"),
+            kit.signer.sign(kProgramNewer, TestSigner::stamp(QStringLiteral("update.txt"), kit.version,
+                                                             kit.dataVersion, QStringLiteral("2024-03-20"))));
+        kit.check();
+        QVERIFY(kit.service->window() && kit.service->window()->updateButton->isEnabled());
+        const QMap<QString, QByteArray> filesBefore = kit.files();
+        const QByteArray settingsBefore = kit.settingsFile();
+        Clock::setTodayForTest(QDate(2024, 3, 21));
+        QTest::mouseClick(kit.service->window()->updateButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !kit.boxes.shown.isEmpty(); }, 10000));
+        QCOMPARE(kit.boxes.shown[0].title, QStringLiteral("Ошибка обновления"));
+        QVERIFY(kit.boxes.shown[0].text.contains(QStringLiteral("Программа осталась прежней.")));
+        QVERIFY(!kit.server.requests.contains(UpdateTestKit::folder() + QStringLiteral("program.exe")));
+        QCOMPARE(kit.files(), filesBefore);
+        QCOMPARE(kit.settingsFile(), settingsBefore);
+    }
+
     // The check does not hold the caller: it returns while the server is still silent, and every window stays
     // usable meanwhile.
     void checkDoesNotBlock()
@@ -282,19 +353,26 @@ private Q_SLOTS:
     void cancel_data()
     {
         QTest::addColumn<bool>("closeBox");
-        QTest::newRow("Отмена") << false;
-        QTest::newRow("close box") << true;
+        QTest::addColumn<QString>("slowFile"); // the file still coming when the player gives up
+        QTest::newRow("Отмена") << false << "program.exe";
+        QTest::newRow("close box") << true << "program.exe";
+        // The new program is already whole beside the old one by then.
+        QTest::newRow("Отмена during the readme") << false << "Readme.txt";
+        QTest::newRow("close box during the readme") << true << "Readme.txt";
     }
     void cancel()
     {
         QFETCH(bool, closeBox);
+        QFETCH(QString, slowFile);
         UpdateTestKit kit;
         UpdateServer slow = kit.serverSettings;
         slow.transfer.silenceMs = 60000;
         slow.transfer.minBytesPerSecond = 0;
         kit.restart(slow);
         kit.serve(QStringLiteral("update.txt"), kProgramNewer);
-        kit.serve(QStringLiteral("program.exe"), HttpFixture::Route(200, m_program, HttpFixture::Trickle));
+        kit.serve(QStringLiteral("program.exe"), m_program);
+        kit.serve(QStringLiteral("Readme.txt"), QByteArray("new readme ").repeated(1000));
+        kit.serve(slowFile, HttpFixture::Route(200, kit.signedBodies.value(slowFile), HttpFixture::Trickle));
         kit.check();
         const QMap<QString, QByteArray> filesBefore = kit.files();
         const QByteArray settingsBefore = kit.settingsFile();
@@ -303,6 +381,8 @@ private Q_SLOTS:
         QCOMPARE(w->closeButton->text(), QStringLiteral("Отмена"));
         // Progress: bytes of the total.
         QTRY_VERIFY(w->progressLine->isVisible());
+        QTRY_VERIFY(kit.server.requests.contains(UpdateTestKit::folder() + slowFile));
+        QTest::qWait(100);
         QVERIFY(w->progressLine->text().startsWith(QStringLiteral("Скачано ")));
         QVERIFY(w->progressLine->text().endsWith(QStringLiteral(" КБ")));
         QVERIFY2(w->isBusy(), qPrintable(kit.boxes.shown.value(0).text));
