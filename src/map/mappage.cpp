@@ -68,9 +68,9 @@ void MapPage::applyLayout(int frameWidth, int frameHeight, int vscrollLeft, int 
     // Every cell must be in reach: where the designed maximum does not scroll the map's far edge into the
     // viewport, the bar reaches exactly that edge.
     m_horizontalBar->setMaximum(
-        ScrollBars::reachingMaximum(kDesignedHMax, m_picture->width(), m_viewport->width()));
+        ZoneGrid::reachingMaximum(kDesignedHMax, m_picture->width(), m_viewport->width()));
     m_verticalBar->setMaximum(
-        ScrollBars::reachingMaximum(kDesignedVMax, m_picture->height(), m_viewport->height()));
+        ZoneGrid::reachingMaximum(kDesignedVMax, m_picture->height(), m_viewport->height()));
 }
 
 void MapPage::setReadout(const QString &text)

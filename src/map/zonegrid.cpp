@@ -1,5 +1,7 @@
 #include "map/zonegrid.h"
 
+#include "platform/twips.h"
+
 #include <cmath>
 
 namespace ZoneGrid {
@@ -67,6 +69,13 @@ int panValue(float pos, int min, int max, int current)
     if (h < float(min))
         return min;
     return current;
+}
+
+int reachingMaximum(int designedMaximum, int contentPixels, int viewportPixels)
+{
+    // A whole number of pixels in twips, so the picture moves by exactly the pixels that bring its edge in.
+    const int needed = int(Twips::fromPixels(qMax(0, contentPixels - viewportPixels)));
+    return qMax(designedMaximum, needed);
 }
 
 QString readout(const QString &name, qint16 column, qint16 row, const QString &monsters)

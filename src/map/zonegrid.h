@@ -45,6 +45,11 @@ QString zoneName();
 // even inside (min, max), clamped beyond them, and the current value kept when it lands exactly on a bound.
 int panValue(float pos, int min, int max, int current);
 
+// The scroll maximum that lets a picture of contentPixels scroll through a viewport of viewportPixels to its far
+// edge: the designed maximum where that already gets there, or exactly the value that puts the edge at the
+// viewport's edge where it does not.
+int reachingMaximum(int designedMaximum, int contentPixels, int viewportPixels);
+
 // "<name> (<column>,<row>)     <monsters>".
 QString readout(const QString &name, qint16 column, qint16 row, const QString &monsters);
 

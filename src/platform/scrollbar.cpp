@@ -19,11 +19,4 @@ QScrollBar *make(Qt::Orientation orientation, const QString &name, const QRect &
     return bar;
 }
 
-int reachingMaximum(int designedMaximum, int contentPixels, int viewportPixels)
-{
-    // A whole number of pixels in twips, so the content moves by exactly the pixels that bring its edge in.
-    const int needed = int(Twips::fromPixels(qMax(0, contentPixels - viewportPixels)));
-    return qMax(designedMaximum, needed);
-}
-
 } // namespace ScrollBars

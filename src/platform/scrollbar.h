@@ -18,9 +18,4 @@ constexpr int kTroughStep = 2500;
 QScrollBar *make(Qt::Orientation orientation, const QString &name, const QRect &geometry, int minimum,
                  int maximum, QWidget *parent);
 
-// The maximum that lets content of contentPixels scroll through a viewport of viewportPixels to its far edge:
-// the designed maximum where that already gets there, or exactly the value that puts the edge at the viewport's
-// edge where it does not.
-int reachingMaximum(int designedMaximum, int contentPixels, int viewportPixels);
-
 } // namespace ScrollBars

@@ -114,6 +114,23 @@ private Q_SLOTS:
         QFETCH(int, expected);
         QCOMPARE(ZoneGrid::panValue(pos, min, max, current), expected);
     }
+
+    // The map is 1918 pixels wide; a viewport of 1222 pixels or more is reached by the designed 10440 twips.
+    void reachingMaximum_data()
+    {
+        QTest::addColumn<int>("viewport");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("wide viewport keeps the design") << 1300 << 10440;
+        QTest::newRow("exactly reached by the design") << 1222 << 10440;
+        QTest::newRow("narrower grows to the edge") << 1200 << 10770;
+        QTest::newRow("viewport wider than the map") << 2000 << 10440;
+    }
+    void reachingMaximum()
+    {
+        QFETCH(int, viewport);
+        QFETCH(int, expected);
+        QCOMPARE(ZoneGrid::reachingMaximum(10440, 1918, viewport), expected);
+    }
 };
 
 BRELK_TEST(ZoneGridTest)
