@@ -409,15 +409,24 @@ def tray_exit(h):
     h.tree.listen_for_popups()
     try:
         icon = minimise(h)
-        h.desktop.click(*h.desktop.window_centre(icon), button=3)
-        menu = h.tree.popup("mnu_Tray")
-        captions = [item.name for item in menu if item is not None]
-        check(captions == ["Развернуть", "Открыть", "", "Выход"], f"the tray menu holds {captions}")
-        leave = next(item for item in menu if item is not None and item.name == "Выход")
-        h.desktop.click(*h.tree.centre(leave))
-        try:
-            status = h.app.wait(timeout=10)
-        except subprocess.TimeoutExpired:
+        status = None
+        # The menu's place on the screen is read as it opens; a window manager that moves it a moment later makes
+        # the click miss, and the menu closes. A second opening reads the place it settled at.
+        for attempt in range(2):
+            h.tree.events.clear()
+            h.desktop.click(*h.desktop.window_centre(icon), button=3)
+            menu = h.tree.popup("mnu_Tray")
+            captions = [item.name for item in menu if item is not None]
+            check(captions == ["Развернуть", "Открыть", "", "Выход"], f"the tray menu holds {captions}")
+            time.sleep(0.3)
+            leave = next(item for item in menu if item is not None and item.name == "Выход")
+            h.desktop.click(*h.tree.centre(leave))
+            try:
+                status = h.app.wait(timeout=5 if attempt == 0 else 10)
+                break
+            except subprocess.TimeoutExpired:
+                continue
+        if status is None:
             raise Failure("Выход did not end the handbook")
         check(status == 0, f"the handbook ended with status {status}")
     finally:
