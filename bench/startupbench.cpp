@@ -61,23 +61,25 @@ int child(const QString &what, int argc, char **argv)
     return app.exec();
 }
 
-double medianMs(const QString &self, const QString &what, const QProcessEnvironment &env, int runs)
+// One timed start of a child, in milliseconds.
+double startMs(const QString &self, const QString &what, const QProcessEnvironment &env)
 {
-    QList<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        QElapsedTimer clock;
-        clock.start();
-        p.start(self, {QStringLiteral("--child"), what});
-        // The time runs to the moment the window has painted, not to the end of the process.
-        while (!p.canReadLine() && p.waitForReadyRead(30000)) {
-        }
-        const double ms = clock.nsecsElapsed() / 1e6;
-        if (!p.readLine().startsWith("painted") || !p.waitForFinished(30000) || p.exitCode() != 0)
-            qFatal("the %s child failed: %s", qPrintable(what), p.readAllStandardError().constData());
-        times.append(ms);
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(self, {QStringLiteral("--child"), what});
+    // The time runs to the moment the window has painted, not to the end of the process.
+    while (!p.canReadLine() && p.waitForReadyRead(30000)) {
     }
+    const double ms = clock.nsecsElapsed() / 1e6;
+    if (!p.readLine().startsWith("painted") || !p.waitForFinished(30000) || p.exitCode() != 0)
+        qFatal("the %s child failed: %s", qPrintable(what), p.readAllStandardError().constData());
+    return ms;
+}
+
+double median(QList<double> times)
+{
     std::sort(times.begin(), times.end());
     return times.at(times.size() / 2);
 }
@@ -90,7 +92,7 @@ int main(int argc, char *argv[])
         return child(QString::fromLatin1(argv[2]), argc, argv);
 
     QCoreApplication app(argc, argv);
-    const int runs = argc >= 2 ? std::max(3, QByteArray(argv[1]).toInt()) : 15;
+    const int runs = argc >= 2 ? std::max(3, QByteArray(argv[1]).toInt()) : 21;
     QTemporaryDir home;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
@@ -98,14 +100,20 @@ int main(int argc, char *argv[])
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.path());
     const QString self = QCoreApplication::applicationFilePath();
 
-    // One untimed start of each warms the disk cache and writes the handbook's first-run settings.
-    medianMs(self, QStringLiteral("bare"), env, 1);
-    medianMs(self, QStringLiteral("text"), env, 1);
-    medianMs(self, QStringLiteral("handbook"), env, 1);
-    const double bare = medianMs(self, QStringLiteral("bare"), env, runs);
-    const double text = medianMs(self, QStringLiteral("text"), env, runs);
-    const double handbook = medianMs(self, QStringLiteral("handbook"), env, runs);
-    QTextStream(stdout) << "start-up to first paint, median of " << runs << " runs:\n"
+    // The three kinds of start take turns, so that whatever else the machine does at the time falls on all of
+    // them alike. One untimed start of each warms the disk cache and writes the handbook's first-run settings.
+    const QStringList kinds = {QStringLiteral("bare"), QStringLiteral("text"), QStringLiteral("handbook")};
+    for (const QString &kind : kinds)
+        startMs(self, kind, env);
+    QList<double> times[3];
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 3; ++k)
+            times[k].append(startMs(self, kinds.at(k), env));
+    }
+    const double bare = median(times[0]);
+    const double text = median(times[1]);
+    const double handbook = median(times[2]);
+    QTextStream(stdout) << "start-up to first paint, median of " << runs << " runs each, taking turns:\n"
                         << "  bare Qt window:            " << QString::number(bare, 'f', 1) << " ms\n"
                         << "  bare window with a label:  " << QString::number(text, 'f', 1) << " ms\n"
                         << "  handbook:                  " << QString::number(handbook, 'f', 1) << " ms\n"

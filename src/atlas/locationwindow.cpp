@@ -39,18 +39,24 @@ LocationPicture::LocationPicture(const PictureSpec &spec, LocationWindow *window
     setGeometry(pixels(spec.rect));
     setAttribute(Qt::WA_OpaquePaintEvent, !spec.asset.isEmpty() && spec.imagePx == size());
     if (!spec.asset.isEmpty())
-        m_pixmap = SharpPicture::pixmap(assetPath(spec.asset));
+        m_file = assetPath(spec.asset);
     for (const Hotspot &h : spec.hotspots) {
         if (!h.asset.isEmpty())
-            m_carried[h.name] = SharpPicture::pixmap(assetPath(h.asset));
+            m_carried[h.name] = assetPath(h.asset);
     }
 }
 
-void LocationPicture::setPixmap(const QPixmap &pixmap)
+QPixmap LocationPicture::pixmap() const
 {
-    m_pixmap = pixmap;
+    return m_file.isEmpty() ? QPixmap() : SharpPicture::pixmap(m_file);
+}
+
+void LocationPicture::setPictureFile(const QString &file)
+{
+    m_file = file;
+    const QPixmap shown = pixmap();
     setAttribute(Qt::WA_OpaquePaintEvent,
-                 !pixmap.isNull() && pixmap.deviceIndependentSize().toSize() == size());
+                 !shown.isNull() && shown.deviceIndependentSize().toSize() == size());
     update();
 }
 
@@ -66,14 +72,17 @@ const Hotspot *LocationPicture::itemAt(QPoint twips) const
 
 void LocationPicture::paintEvent(QPaintEvent *)
 {
+    // The pictures come from the program's shared cache at each paint: a window keeps its look in its backing
+    // store, and a picture kept by every window once opened would hold the decoded pixels of all seventeen places
+    // for the rest of the run.
     QPainter p(this);
-    if (!m_pixmap.isNull())
-        p.drawPixmap(0, 0, m_pixmap);
+    if (!m_file.isEmpty())
+        p.drawPixmap(0, 0, SharpPicture::pixmap(m_file));
     // Pictures carried by hotspots, the rearmost first.
     for (auto it = m_spec.hotspots.crbegin(); it != m_spec.hotspots.crend(); ++it) {
         const auto carried = m_carried.find(it->name);
         if (carried != m_carried.end())
-            p.drawPixmap(pixels(it->rect).topLeft(), carried->second);
+            p.drawPixmap(pixels(it->rect).topLeft(), SharpPicture::pixmap(carried->second));
     }
 }
 
@@ -114,7 +123,7 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
     if (!m_spec.pictureOf.isEmpty() && peer && !m_pictures.isEmpty()) {
         if (LocationWindow *other = peer(m_spec.pictureOf)) {
             if (LocationPicture *source = other->picture(0))
-                m_pictures.first()->setPixmap(source->pixmap());
+                m_pictures.first()->setPictureFile(source->pictureFile());
         }
     }
 

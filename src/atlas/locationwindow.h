@@ -26,8 +26,10 @@ public:
     LocationPicture(const Atlas::PictureSpec &spec, LocationWindow *window);
 
     const Atlas::PictureSpec &spec() const { return m_spec; }
-    QPixmap pixmap() const { return m_pixmap; }
-    void setPixmap(const QPixmap &pixmap);
+    // The picture drawn, and the file it comes from (its 1× name).
+    QPixmap pixmap() const;
+    QString pictureFile() const { return m_file; }
+    void setPictureFile(const QString &file);
 
     // The hotspot under a point in logical pixels of this box, or nullptr.
     const Atlas::Hotspot *hotspotAt(QPointF pos) const;
@@ -44,8 +46,8 @@ protected:
 private:
     const Atlas::PictureSpec &m_spec;
     LocationWindow *m_window;
-    QPixmap m_pixmap;
-    std::map<QString, QPixmap> m_carried;
+    QString m_file;
+    std::map<QString, QString> m_carried; // hotspot name → file of the picture it carries
 };
 
 // A location window built from its LocationSpec: a map of the place whose hotspots report cells, monsters and

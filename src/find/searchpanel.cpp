@@ -62,7 +62,8 @@ SearchPanel::SearchPanel(MapPage *page) : QFrame(page), m_page(page), m_navigato
     m_field->setObjectName(QStringLiteral("Text_Search"));
     m_field->setAccessibleName(QStringLiteral("Поиск"));
     m_field->setPlaceholderText(QStringLiteral("Монстр, место или клетка: 12,-7"));
-    m_field->setClearButtonEnabled(true);
+    // The clear button's icon is looked up in the desktop's icon theme, a search through every theme folder
+    // that costs more than the rest of the window; it is made when the panel first shows, not at start-up.
     m_field->setToolTip(QStringLiteral("Ctrl+F"));
     caption->setBuddy(m_field);
     auto *top = new QHBoxLayout;
@@ -309,6 +310,12 @@ void SearchPanel::markInWindow(LocationWindow *window, const Result &result)
             return;
         }
     }
+}
+
+void SearchPanel::showEvent(QShowEvent *event)
+{
+    m_field->setClearButtonEnabled(true);
+    QFrame::showEvent(event);
 }
 
 bool SearchPanel::eventFilter(QObject *watched, QEvent *event)

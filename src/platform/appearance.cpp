@@ -2,11 +2,13 @@
 
 #include "platform/accessibility.h"
 #include "platform/colourscheme.h"
+#include "platform/sharppicture.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QFontDatabase>
 #include <QPalette>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QTranslator>
 #include <QWidget>
@@ -82,18 +84,28 @@ void apply(QApplication &app)
         QApplication::installTranslator(translator);
 
     // The windows' fixed positions and sizes were measured with a narrow 8-point sans-serif; a face with those
-    // widths comes with the program, so no text is cut off on a desktop whose default face runs wider.
-    QString family;
-    for (const char *face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
-        const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));
-        if (id >= 0 && family.isEmpty())
-            family = QFontDatabase::applicationFontFamilies(id).value(0);
+    // widths comes with the program, so no text is cut off on a desktop whose default face runs wider. Where
+    // the desktop has the face installed already, that copy serves: registering ours as well would keep a
+    // second copy of both files in memory and make the font system sort through both.
+    QString family = QStringLiteral("Liberation Sans");
+    if (!QFontDatabase::hasFamily(family)) {
+        family.clear();
+        for (const char *face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
+            const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));
+            if (id >= 0 && family.isEmpty())
+                family = QFontDatabase::applicationFontFamilies(id).value(0);
+        }
     }
     QFont font = QApplication::font();
     if (!family.isEmpty())
         font.setFamily(family);
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
+
+    // The shared picture cache keeps the few pictures drawn last, a place's plan among them, rather than every
+    // plan ever opened; a plan scrolled back into view or repainted is read again from the program's own data.
+    const qreal ratio = SharpPicture::deviceRatio();
+    QPixmapCache::setCacheLimit(int(3072 * ratio * ratio));
 
     Accessibility::install(app);
 }
