@@ -1,5 +1,7 @@
-// Peak resident memory of the handbook after its map page and every location window have been opened. Run by hand:
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_memory
+// Peak resident memory of the handbook after its map page and every location window have been opened. Run by hand
+// on an X display, where the windows' backing stores are real (the map page takes the screen's free area, so the
+// screen's size counts):
+//   DISPLAY=:0 build/bench/bench_memory
 #include "app/mainwindow.h"
 #include "app/tabcontrol.h"
 #include "atlas/locationwindow.h"

@@ -1,7 +1,7 @@
 // Start-up time of the handbook against a bare Qt program that shows an empty window of the same size, both started
 // as fresh processes and timed the same way: from process start until the main window's first paint, which the
 // child reports on its output before it ends. Run by hand:
-//   QT_QPA_PLATFORM=offscreen build/bench/bench_startup [runs]
+//   DISPLAY=:0 build/bench/bench_startup [runs]
 #include "app/mainwindow.h"
 #include "platform/appearance.h"
 #include "platform/environment.h"

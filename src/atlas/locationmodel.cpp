@@ -3,8 +3,6 @@
 #include "atlas/hittest.h"
 #include "platform/text.h"
 
-#include <QRegularExpression>
-
 namespace Atlas {
 
 QString wallText()
@@ -105,13 +103,45 @@ std::optional<QString> reactionText(Reaction reaction, const QString &sentence)
     return std::nullopt;
 }
 
+namespace {
+
+// Reads "-?d{1,6}" at pos, moving pos past it.
+std::optional<int> coordinateAt(const QString &text, qsizetype &pos)
+{
+    const bool negative = pos < text.size() && text.at(pos) == QLatin1Char('-');
+    qsizetype at = pos + (negative ? 1 : 0);
+    int value = 0;
+    int digits = 0;
+    for (; at < text.size() && digits < 7; ++at, ++digits) {
+        const char16_t c = text.at(at).unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = value * 10 + (c - u'0');
+    }
+    if (digits == 0 || digits > 6)
+        return std::nullopt;
+    pos = at;
+    return negative ? -value : value;
+}
+
+} // namespace
+
 std::optional<QPoint> cellIn(const QString &text)
 {
-    static const QRegularExpression re(QStringLiteral("\\((-?\\d{1,6}),(-?\\d{1,6})\\)"));
-    const QRegularExpressionMatch m = re.match(text);
-    if (!m.hasMatch())
-        return std::nullopt;
-    return QPoint(m.captured(1).toInt(), m.captured(2).toInt());
+    // The first "(x,y)" in the text, each coordinate of one to six digits, either of them negative. Read by hand:
+    // a regular expression here loads and compiles the expression engine for every place window opened.
+    for (qsizetype open = text.indexOf(QLatin1Char('(')); open >= 0;
+         open = text.indexOf(QLatin1Char('('), open + 1)) {
+        qsizetype pos = open + 1;
+        const std::optional<int> x = coordinateAt(text, pos);
+        if (!x || pos >= text.size() || text.at(pos) != QLatin1Char(','))
+            continue;
+        ++pos;
+        const std::optional<int> y = coordinateAt(text, pos);
+        if (y && pos < text.size() && text.at(pos) == QLatin1Char(')'))
+            return QPoint(*x, *y);
+    }
+    return std::nullopt;
 }
 
 QString cellText(QPoint cell)

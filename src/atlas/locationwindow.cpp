@@ -4,6 +4,7 @@
 #include "platform/appearance.h"
 #include "platform/closekeys.h"
 #include "platform/messagebox.h"
+#include "platform/paintondemand.h"
 #include "platform/placement.h"
 #include "platform/screenfit.h"
 #include "platform/sharppicture.h"
@@ -114,6 +115,7 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
     setFixedSize(Twips::size(spec.size.width(), spec.size.height()));
     setMouseTracking(true);
     StaysOnTop::track(this);
+    PaintOnDemand::enable(this);
 
     for (const PictureSpec &p : m_spec.pictures) {
         auto *picture = new LocationPicture(p, this);

@@ -54,7 +54,10 @@ QImage ZonePicture::decode()
 {
     // Kept as the 8-bit palette image the file holds: a quarter of the memory of a 32-bit one, and a paint only
     // converts the part of it that shows.
-    return SharpPicture::image(QStringLiteral(":/map/zona.png"));
+    const QString file = QStringLiteral(":/map/zona.png");
+    const QImage map = SharpPicture::image(file);
+    SharpPicture::handBackFile(file);
+    return map;
 }
 
 void ZonePicture::mousePressEvent(QMouseEvent *event)

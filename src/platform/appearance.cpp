@@ -105,7 +105,7 @@ void apply(QApplication &app)
     // The shared picture cache keeps the few pictures drawn last, a place's plan among them, rather than every
     // plan ever opened; a plan scrolled back into view or repainted is read again from the program's own data.
     const qreal ratio = SharpPicture::deviceRatio();
-    QPixmapCache::setCacheLimit(int(3072 * ratio * ratio));
+    QPixmapCache::setCacheLimit(int(1280 * ratio * ratio));
 
     Accessibility::install(app);
 }

@@ -41,6 +41,33 @@ class LocationModelTest : public QObject
     }
 
 private Q_SLOTS:
+    // The first "(x,y)" in a text is the cell it names; anything else in brackets is not.
+    void cellInAText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QPoint>("cell");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("caption") << "Бункер (-3,-21)" << QPoint(-3, -21) << true;
+        QTest::newRow("first of two") << "Лестница (2,-23) → (0,-19)" << QPoint(2, -23) << true;
+        QTest::newRow("level in brackets first") << "Бункер (этаж - 3) (0,-21)" << QPoint(0, -21) << true;
+        QTest::newRow("six digits") << "(123456,-654321)" << QPoint(123456, -654321) << true;
+        QTest::newRow("seven digits") << "(1234567,1)" << QPoint() << false;
+        QTest::newRow("space after the comma") << "(1, 2)" << QPoint() << false;
+        QTest::newRow("sign alone") << "(-,2)" << QPoint() << false;
+        QTest::newRow("unclosed") << "(1,2" << QPoint() << false;
+        QTest::newRow("no cell") << "Здесь нельзя пройти" << QPoint() << false;
+    }
+    void cellInAText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QPoint, cell);
+        QFETCH(bool, found);
+        const std::optional<QPoint> read = Atlas::cellIn(text);
+        QCOMPARE(read.has_value(), found);
+        if (found)
+            QCOMPARE(*read, cell);
+    }
+
     void bathHouse_data()
     {
         QTest::addColumn<QList<QPoint>>("path");
