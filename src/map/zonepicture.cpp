@@ -6,7 +6,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTimer>
 
 namespace {
 
@@ -20,11 +19,6 @@ int buttonBits(Qt::MouseButtons buttons)
 
 ZonePicture::ZonePicture(QWidget *parent) : HotspotPicture(parent)
 {
-    // The decoding starts once the window has had time to show itself, so it does not compete with that.
-    QTimer::singleShot(300, this, [this] {
-        if (!m_decoding.valid() && m_map.isNull())
-            m_decoding = std::async(std::launch::async, &ZonePicture::decode);
-    });
     setObjectName(QStringLiteral("Picture_Karta_Zona"));
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -34,30 +28,9 @@ void ZonePicture::paintEvent(QPaintEvent *event)
     QPainter p(this);
     const QRect r = event->rect();
     p.fillRect(r, QColor(0x6b, 0x70, 0x4a));
-    if (!map().isNull()) {
-        // The picture may hold two device pixels to a logical one.
-        const qreal k = m_map.devicePixelRatio();
-        p.drawImage(QRectF(r), m_map, QRectF(r.x() * k, r.y() * k, r.width() * k, r.height() * k));
-    }
-}
-
-const QImage &ZonePicture::map()
-{
-    if (m_decoding.valid())
-        m_map = m_decoding.get();
-    else if (m_map.isNull())
-        m_map = decode(); // the map page was opened before the decoding began
-    return m_map;
-}
-
-QImage ZonePicture::decode()
-{
-    // Kept as the 8-bit palette image the file holds: a quarter of the memory of a 32-bit one, and a paint only
-    // converts the part of it that shows.
-    const QString file = QStringLiteral(":/map/zona.png");
-    const QImage map = SharpPicture::image(file);
-    SharpPicture::handBackFile(file);
-    return map;
+    // The tiles of the part of the map in the viewport stay decoded; a scroll reads those coming into view.
+    m_tiles.keepFor(visibleRegion().boundingRect());
+    m_tiles.paint(p, r, SharpPicture::deviceRatio());
 }
 
 void ZonePicture::mousePressEvent(QMouseEvent *event)

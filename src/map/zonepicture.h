@@ -2,10 +2,9 @@
 
 #include "atlas/hotspotpicture.h"
 #include "map/landmarks.h"
+#include "map/maptiles.h"
 
-#include <QImage>
 #include <QWidget>
-#include <future>
 
 // Picture_Karta_Zona: the drawn map with the landmarks lying on it. The landmarks are not widgets; the picture
 // finds the topmost one under the pointer and hands the event to it, in twips relative to that landmark.
@@ -36,12 +35,7 @@ protected:
     void itemDoubleClicked(const Landmarks::Landmark &landmark) override;
 
 private:
-    // The map is decoded on a worker thread shortly after the page is made, so the program's start does not wait
-    // for it; the first paint takes it over (or decodes it there and then if it comes first).
-    const QImage &map();
-    static QImage decode();
-    std::future<QImage> m_decoding;
-    QImage m_map;
+    MapTiles m_tiles;
     // The control that took the press keeps the pointer until every button is up, as a captured control does:
     // a drag that starts on a landmark goes on reporting to that landmark and never pans the map.
     const Landmarks::Landmark *m_captured = nullptr;

@@ -3,9 +3,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPixmapCache>
-#include <QResource>
-#include <sys/mman.h>
-#include <unistd.h>
 
 namespace SharpPicture {
 
@@ -43,21 +40,6 @@ QPixmap pixmap(const QString &path, qreal ratio)
     if (!loaded.isNull())
         QPixmapCache::insert(key, loaded);
     return loaded;
-}
-
-void handBackFile(const QString &path, qreal ratio)
-{
-    const QResource resource(pathFor(path, ratio));
-    if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-        return;
-    // Only the pages that lie wholly inside the file; they are read-only data of the program, so the system
-    // simply reads them again should they ever be needed.
-    const auto begin = reinterpret_cast<quintptr>(resource.data());
-    const auto page = quintptr(sysconf(_SC_PAGESIZE));
-    const quintptr first = (begin + page - 1) & ~(page - 1);
-    const quintptr last = (begin + quintptr(resource.size())) & ~(page - 1);
-    if (last > first)
-        madvise(reinterpret_cast<void *>(first), last - first, MADV_DONTNEED);
 }
 
 } // namespace SharpPicture

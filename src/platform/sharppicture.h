@@ -21,8 +21,4 @@ QPixmap pixmap(const QString &path, qreal ratio = deviceRatio());
 // The picture as an image with its device pixel ratio set (for pictures drawn in parts, like the zone map).
 QImage image(const QString &path, qreal ratio = deviceRatio());
 
-// A large picture read once and kept as an image (the zone map) no longer needs the compiled-in file it came
-// from: the memory pages that file was read into are handed back to the system.
-void handBackFile(const QString &path, qreal ratio = deviceRatio());
-
 } // namespace SharpPicture

@@ -40,17 +40,17 @@ private Q_SLOTS:
         QCOMPARE(sharp.devicePixelRatio(), 2.0);
         QCOMPARE(sharp.deviceIndependentSize(), QSizeF(161, 162));
         QCOMPARE(SharpPicture::pixmap(QStringLiteral(":/atlas/dom.png"), 2.0).cacheKey(), sharp.cacheKey());
-        const QImage map = SharpPicture::image(QStringLiteral(":/map/zona.png"), 2.0);
-        QCOMPARE(map.deviceIndependentSize(), QSizeF(1918, 2209));
-        // The map stays an 8-bit palette picture in memory.
-        QCOMPARE(map.format(), QImage::Format_Indexed8);
+        const QImage tile = SharpPicture::image(QStringLiteral(":/map/zona/r0c0.png"), 2.0);
+        QCOMPARE(tile.deviceIndependentSize(), QSizeF(256, 256));
+        // The map's tiles stay 8-bit palette pictures in memory.
+        QCOMPARE(tile.format(), QImage::Format_Indexed8);
     }
 
     // Every larger picture is drawn at exactly twice its ordinary one.
     void everyLargerPictureIsTwiceItsOrdinaryOne()
     {
         int pairs = 0;
-        for (const char *folder : {":/atlas", ":/map", ":/pictures", ":/emblems"}) {
+        for (const char *folder : {":/atlas", ":/map/zona", ":/pictures", ":/emblems"}) {
             QDirIterator it(QString::fromLatin1(folder), {QStringLiteral("*@2x.png")}, QDir::Files);
             while (it.hasNext()) {
                 const QString sharp = it.next();
@@ -62,8 +62,8 @@ private Q_SLOTS:
                 ++pairs;
             }
         }
-        // Every place, the map, both pictures and twenty emblems.
-        QCOMPARE(pairs, 17 + 1 + 2 + 20);
+        // Every place, the map's 9 × 8 tiles, both pictures and twenty emblems.
+        QCOMPARE(pairs, 17 + 9 * 8 + 2 + 20);
     }
 };
 

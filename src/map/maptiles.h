@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QCache>
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QPainter;
+
+// The zone map as the tiles it is compiled in as (cut at build time, 256 logical pixels a side, each an 8-bit
+// palette picture with a twice-as-large drawing beside it). A paint reads the tiles it covers; only as many
+// decoded tiles stay in memory as the part of the map on screen needs, so the whole map never lives decoded.
+class MapTiles
+{
+public:
+    explicit MapTiles(const QString &folder = QStringLiteral(":/map/zona"));
+
+    // The map's size in logical pixels; empty if the tiles are missing.
+    QSize size() const { return m_size; }
+    int tileSide() const { return m_side; }
+
+    // Draws the part of the map inside area (logical pixels of the map) at the same place of the painter, from the
+    // tiles drawn for ratio (the twice-as-large ones above 1).
+    void paint(QPainter &painter, const QRect &area, qreal ratio);
+
+    // Keeps between paints as many decoded tiles as a paint of visible needs, and no more.
+    void keepFor(const QRect &visible);
+    int kept() const { return int(m_cache.size()); }
+
+    // One tile as an image with its device pixel ratio set; null outside the map.
+    QImage tile(int row, int col, qreal ratio);
+
+private:
+    QString m_folder;
+    QSize m_size;
+    int m_side = 0;
+    QCache<quint64, QImage> m_cache;
+};
