@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <QWindow>
 
 namespace StaysOnTop {
 
@@ -52,10 +53,21 @@ void apply(QWidget *window, bool on)
 {
     if (!window || window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, on);
+    QWindow *native = window->windowHandle();
+    if (native && window->parentWidget()) {
+        // A window owned by another (a place window beside the main one) is told in place and the desktop asked
+        // to change its state: made anew, it would be mapped as a new window beside its owner, and a window
+        // manager gives such a window no "above" state.
+        window->overrideWindowFlags(flags);
+        native->setFlags(flags);
+        return;
+    }
     // Changing a shown window's flags makes a new native window and hides it; it comes back where it was.
     const bool shown = window->isVisible();
     const QPoint at = window->pos();
-    window->setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    window->setWindowFlags(flags);
     if (shown) {
         window->move(at);
         window->show();

@@ -10,6 +10,7 @@ is started again if it ended), and the session fails if any step failed.
 """
 
 import importlib.util
+import json
 import os
 import select
 import shutil
@@ -290,6 +291,24 @@ class Desktop:
         values = [int(n) for n in numbers.replace(",", " ").split()]
         return tuple(values[:4]) if len(values) >= 4 else (0, 0) + SCREEN
 
+    def managed_windows(self, title):
+        """The windows the window manager lists (_NET_CLIENT_LIST) under that title."""
+        r = run(["xprop", "-root", "_NET_CLIENT_LIST"], self.env, check_status=False)
+        found = []
+        for word in r.stdout.partition("#")[2].replace(",", " ").split():
+            name = run(["xprop", "-id", word, "_NET_WM_NAME"], self.env, check_status=False).stdout
+            if name.partition("=")[2].strip() == json.dumps(title, ensure_ascii=False):
+                found.append(int(word, 16))
+        return found
+
+    def above_others(self, title):
+        """Whether the window manager keeps the window of that title above others (_NET_WM_STATE_ABOVE)."""
+        windows = self.managed_windows(title)
+        if len(windows) != 1:
+            raise Failure(f"the window manager lists {len(windows)} windows titled {title}")
+        r = run(["xprop", "-id", str(windows[0]), "_NET_WM_STATE"], self.env, check_status=False)
+        return "_NET_WM_STATE_ABOVE" in r.stdout
+
     def window_class(self, window):
         r = run(["xprop", "-id", str(window), "WM_CLASS"], self.env, check_status=False)
         return r.stdout.partition("=")[2].strip()
@@ -429,6 +448,23 @@ class Tree:
                 raise Failure(f"reading a pop-up menu's event failed: {self.event_errors[0]!r}")
             return next((m for m in self.events if m.name == name), None)
         return wait_until(probe, f"the pop-up menu {name}", timeout, interval=0.02)
+
+    def popup_holding(self, item, timeout=10.0):
+        """The pop-up menu shown since listen_for_popups() that holds an item of that name."""
+        def holds(menu):
+            try:
+                return any(i is not None and i.name == item for i in menu)
+            except self.vanished:
+                return False
+
+        def probe():
+            context = self.glib.MainContext.default()
+            while context.iteration(False):
+                pass
+            if self.event_errors:
+                raise Failure(f"reading a pop-up menu's event failed: {self.event_errors[0]!r}")
+            return next((m for m in self.events if holds(m)), None)
+        return wait_until(probe, f"the pop-up menu with {item}", timeout, interval=0.02)
 
 
 # ---------------------------------------------------------------------------------------------------------------

@@ -214,6 +214,44 @@ def bath_house(h):
     h.close_window(window, title)
 
 
+@step("Поверх всех окон keeps the main window and an open place window above others, and lets them go again")
+def stays_on_top(h):
+    h.ensure_running()
+    zone = ZoneMap(h)
+    title = "Деревянная банька (-7,-1)"
+    h.desktop.click(*zone.point(8400, 10800), repeat=2)
+    window = h.tree.window(title)
+
+    def choose():
+        h.tree.listen_for_popups()
+        try:
+            view = h.tree.find(h.main, "the menu Вид", h.tree.at.ROLE_MENU_ITEM, "Вид")
+            h.tree.events.clear()
+            h.desktop.click(*h.tree.centre(view))
+            menu = h.tree.popup_holding("Поверх всех окон")
+            item = next(i for i in menu if i is not None and i.name == "Поверх всех окон")
+            h.desktop.click(*h.tree.centre(item))
+        finally:
+            h.tree.stop_listening()
+
+    try:
+        # On, off and on again: the second time on is where a window made anew could lose the state.
+        for on in (True, False, True):
+            choose()
+            state = "above others" if on else "no longer above others"
+            wait_until(lambda: h.desktop.above_others(h.TITLE) == on, f"the main window {state}", timeout=5)
+            wait_until(lambda: h.desktop.above_others(title) == on, f"the bath house {state}", timeout=5)
+        choose()
+    finally:
+        # Later steps find the main window where it is now.
+        h.main = h.tree.window(h.TITLE)
+        h.window = h.x_window(h.main)
+    # Made anew with the main window, the bath house is brought forward by its X window and closed with Esc.
+    h.desktop.xdotool("windowactivate", "--sync", h.desktop.managed_windows(title)[0])
+    h.desktop.key("Escape")
+    h.tree.window_gone(title)
+
+
 @step("a monster searched with Ctrl+F and its result taken: the cell centred, marked and read as by the pointer")
 def search_a_monster(h):
     h.ensure_running()
