@@ -116,6 +116,13 @@ LabelSpec LabelSpec::styled(qreal points, bool isBold, QColor c, Qt::Alignment a
     return l;
 }
 
+LabelSpec LabelSpec::asSign() const
+{
+    LabelSpec l = *this;
+    l.drawnColour = true;
+    return l;
+}
+
 const Hotspot *LocationSpec::hotspot(const QString &name) const
 {
     for (const PictureSpec &p : pictures) {
@@ -328,6 +335,7 @@ int legend(LocationSpec &spec, const LegendPlace &at, std::initializer_list<Mark
                              .styled(12, false, m.colour, Qt::AlignLeft | Qt::AlignVCenter);
         sign.name = name(index++);
         sign.caption = m.sign;
+        sign = sign.asSign();
         add(sign);
         LabelSpec meaning =
             label("", "", at.left + kSignWidth, top, at.width - kSignWidth, 225 + 240 * (m.lines - 1));

@@ -151,6 +151,9 @@ struct LabelSpec
     qreal pointSize = 0; // 0: the window's font
     bool bold = false;
     QColor colour;
+    // The colour is one a picture is drawn in (a legend's sign), kept as drawn on the dark look too; other
+    // colours are text colours, lifted there to a tone that reads.
+    bool drawnColour = false;
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
 
     LabelSpec says(const char *sentence) const;
@@ -158,6 +161,8 @@ struct LabelSpec
     LabelSpec prompts() const;
     LabelSpec styled(qreal points, bool isBold, QColor c = QColor(),
                      Qt::Alignment a = Qt::AlignLeft | Qt::AlignTop) const;
+    // A legend's sign: its colour is the picture's.
+    LabelSpec asSign() const;
 };
 
 struct MenuItem

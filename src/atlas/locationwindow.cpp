@@ -142,8 +142,13 @@ LocationWindow::LocationWindow(const LocationSpec &spec, QWidget *owner,
             f.setBold(l.bold);
             label->setFont(f);
         }
-        if (l.colour.isValid())
+        if (l.drawnColour) {
+            QPalette palette = label->palette();
+            palette.setColor(QPalette::WindowText, l.colour);
+            label->setPalette(palette);
+        } else if (l.colour.isValid()) {
             Appearance::setTextColour(label, l.colour);
+        }
         watch(label, l.reaction, l.text);
     }
 

@@ -1,7 +1,10 @@
 // Every plan explains its marks in a legend beside it, and the legend fits the window without covering anything.
+#include "atlas/locationwindow.h"
 #include "atlas/registry.h"
+#include "platform/appearance.h"
 #include "support/testregistry.h"
 
+#include <QLabel>
 #include <QTest>
 
 using namespace Atlas;
@@ -122,6 +125,33 @@ private Q_SLOTS:
         QVERIFY(sign != texts.cend());
         QVERIFY2(sign->contains(QStringLiteral("выход ") + exitCorner), qPrintable(*sign));
         QVERIFY2(sign->contains(QStringLiteral("ящик ") + boxCorner), qPrintable(*sign));
+    }
+
+    // A legend's signs show the colours the plan is drawn in, which stay as drawn on the dark look too: lifted to
+    // light tones like the texts, a dark wall and a light floor would read the same.
+    void signsKeepThePlansColoursOnTheDarkLook_data() { everyMarkIsExplained_data(); }
+    void signsKeepThePlansColoursOnTheDarkLook()
+    {
+        QFETCH(QString, form);
+        const LocationSpec &s = *builtInSpec(form);
+        LocationWindow window(s, nullptr);
+        Appearance::setDark(true);
+        int signs = 0;
+        for (const LabelSpec &l : s.labels) {
+            if (!l.colour.isValid() || l.caption.size() != 1) // a sign: one coloured character
+                continue;
+            const QLabel *sign = window.findChild<QLabel *>(l.name);
+            QVERIFY(sign);
+            const QColor shown = sign->palette().color(QPalette::WindowText);
+            Appearance::setDark(false);
+            QCOMPARE(sign->palette().color(QPalette::WindowText), l.colour);
+            Appearance::setDark(true);
+            QVERIFY2(shown == l.colour, qPrintable(QStringLiteral("%1 %2 shows %3 on the dark look, drawn %4")
+                                                       .arg(l.name, l.caption, shown.name(), l.colour.name())));
+            ++signs;
+        }
+        Appearance::setDark(false);
+        QVERIFY(signs >= 2); // at least a floor and a wall
     }
 
     // The legend lies inside the window and covers neither a picture, nor the information frame, nor another label.

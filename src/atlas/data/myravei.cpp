@@ -15,6 +15,7 @@ void legendRow(LocationSpec &s, int index, int top, const char *sign, QColor col
     const auto name = [](int i) { return QByteArray("Label4(" + QByteArray::number(i) + ")"); };
     s.labels.append(label(name(index).constData(), sign, 6720, top - 30, 300, 285)
                         .styled(12, false, colour, Qt::AlignLeft | Qt::AlignVCenter)
+                        .asSign()
                         .clears());
     s.labels.append(label(name(index + 1).constData(), what, 7020, top, 2460, 225).clears());
 }
