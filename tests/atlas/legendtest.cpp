@@ -146,8 +146,9 @@ private Q_SLOTS:
             Appearance::setDark(false);
             QCOMPARE(sign->palette().color(QPalette::WindowText), l.colour);
             Appearance::setDark(true);
-            QVERIFY2(shown == l.colour, qPrintable(QStringLiteral("%1 %2 shows %3 on the dark look, drawn %4")
-                                                       .arg(l.name, l.caption, shown.name(), l.colour.name())));
+            QVERIFY2(shown == l.colour,
+                     qPrintable(QStringLiteral("%1 %2 shows %3 on the dark look, drawn %4")
+                                    .arg(l.name, l.caption, shown.name(), l.colour.name())));
             ++signs;
         }
         Appearance::setDark(false);
