@@ -56,22 +56,17 @@ void apply(QWidget *window, bool on)
     Qt::WindowFlags flags = window->windowFlags();
     flags.setFlag(Qt::WindowStaysOnTopHint, on);
     QWindow *native = window->windowHandle();
-    if (native && window->parentWidget()) {
-        // A window owned by another (a place window beside the main one) is told in place and the desktop asked
-        // to change its state: made anew, it would be mapped as a new window beside its owner, and a window
-        // manager gives such a window no "above" state.
-        window->overrideWindowFlags(flags);
-        native->setFlags(flags);
+    if (!native) {
+        // Not made yet: the hint is part of the window when it is.
+        window->setWindowFlags(flags);
         return;
     }
-    // Changing a shown window's flags makes a new native window and hides it; it comes back where it was.
-    const bool shown = window->isVisible();
-    const QPoint at = window->pos();
-    window->setWindowFlags(flags);
-    if (shown) {
-        window->move(at);
-        window->show();
-    }
+    // A window that exists is told in place, and the desktop asked to change its state. Setting the widget's
+    // flags instead makes a new native window for it and for the place windows it owns: they are hidden and shown
+    // again, a place window lands elsewhere, and the window manager gives it neither the focus on a click nor the
+    // "above" state. (Qt makes the native window anew itself, unseen, the next time the window is shown.)
+    window->overrideWindowFlags(flags);
+    native->setFlags(flags);
 }
 
 } // namespace StaysOnTop

@@ -474,6 +474,19 @@ class Tree:
 class Handbook:
     TITLE = "Справочник Дреммарской зоны"
 
+    # The main window's X window as the window manager lists it now: Qt makes the X window anew, at its next
+    # showing, after "Поверх всех окон" has changed. While the window is hidden, the one last found.
+    @property
+    def window(self):
+        listed = self.desktop.managed_windows(self.TITLE) if self._window is not None else []
+        if len(listed) == 1:
+            self._window = listed[0]
+        return self._window
+
+    @window.setter
+    def window(self, value):
+        self._window = value
+
     def __init__(self, program, procs, desktop):
         self.program = os.path.abspath(program)
         self.procs = procs

@@ -246,8 +246,11 @@ def stays_on_top(h):
         # Later steps find the main window where it is now.
         h.main = h.tree.window(h.TITLE)
         h.window = h.x_window(h.main)
-    # Made anew with the main window, the bath house is brought forward by its X window and closed with Esc.
-    h.desktop.xdotool("windowactivate", "--sync", h.desktop.managed_windows(title)[0])
+    # Made anew with the main window, the bath house is found by its X window, clicked into and closed with Esc.
+    bath = h.desktop.managed_windows(title)[0]
+    x, y, width, height = h.desktop.window_rect(bath)
+    h.desktop.click(x + width // 2, y + height // 2)
+    wait_until(lambda: h.desktop.active_window() == bath, "the bath house to have the focus", timeout=5)
     h.desktop.key("Escape")
     h.tree.window_gone(title)
 
