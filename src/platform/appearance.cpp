@@ -85,10 +85,11 @@ void apply(QApplication &app)
 
     // The windows' fixed positions and sizes were measured with a narrow 8-point sans-serif; a face with those
     // widths comes with the program, so no text is cut off on a desktop whose default face runs wider. Where
-    // the desktop has the face installed already, that copy serves: registering ours as well would keep a
+    // the desktop has both faces installed already, that copy serves: registering ours as well would keep a
     // second copy of both files in memory and make the font system sort through both.
     QString family = QStringLiteral("Liberation Sans");
-    if (!QFontDatabase::hasFamily(family)) {
+    const QStringList installed = QFontDatabase::styles(family);
+    if (!installed.contains(QStringLiteral("Regular")) || !installed.contains(QStringLiteral("Bold"))) {
         family.clear();
         for (const char *face : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"}) {
             const int id = QFontDatabase::addApplicationFont(QString::fromLatin1(face));

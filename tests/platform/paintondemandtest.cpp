@@ -41,12 +41,6 @@ class PaintOnDemandTest : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        if (QGuiApplication::platformName() != QLatin1String("xcb"))
-            QSKIP("needs an X server: run through tests/support/on-own-display.sh");
-    }
-
     // However the window came to need its pixels, it shows what it draws and keeps no copy afterwards.
     void showsItsContentAndKeepsNoCopy_data()
     {
@@ -59,6 +53,9 @@ private Q_SLOTS:
     void showsItsContentAndKeepsNoCopy()
     {
         QFETCH(QString, event);
+        // A skip here, not in initTestCase: that one would leave the test classes run after this one empty.
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            QSKIP("needs an X server: run through tests/support/on-own-display.sh");
         Swatch window;
         window.move(100, 100);
         PaintOnDemand::enable(&window);
