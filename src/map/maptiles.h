@@ -32,8 +32,13 @@ public:
     QImage tile(int row, int col, qreal ratio);
 
 private:
+    // Turns the source part of an 8-bit tile into 32-bit pixels of the strip buffer, from the point at.
+    void copyInto(const QImage &tile, const QRect &source, const QPoint &at);
+    static constexpr int kStripRows = 32;
+
     QString m_folder;
     QSize m_size;
     int m_side = 0;
     QCache<quint64, QImage> m_cache;
+    QImage m_buffer; // 32-bit pixels of the strip being drawn
 };

@@ -25,11 +25,13 @@ ZonePicture::ZonePicture(QWidget *parent) : HotspotPicture(parent)
 
 void ZonePicture::paintEvent(QPaintEvent *event)
 {
+    // Only what the viewport shows is drawn (a render of the whole page asks for the whole picture); the tiles of
+    // that part stay decoded, and a scroll reads those coming into view.
+    const QRect visible = visibleRegion().boundingRect();
+    const QRect r = event->rect() & visible;
     QPainter p(this);
-    const QRect r = event->rect();
     p.fillRect(r, QColor(0x6b, 0x70, 0x4a));
-    // The tiles of the part of the map in the viewport stay decoded; a scroll reads those coming into view.
-    m_tiles.keepFor(visibleRegion().boundingRect());
+    m_tiles.keepFor(visible);
     m_tiles.paint(p, r, SharpPicture::deviceRatio());
 }
 
