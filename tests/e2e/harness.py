@@ -440,14 +440,8 @@ class Tree:
             self.event_errors.append(error)
 
     def popup(self, name, timeout=10.0):
-        def probe():
-            context = self.glib.MainContext.default()
-            while context.iteration(False):
-                pass
-            if self.event_errors:
-                raise Failure(f"reading a pop-up menu's event failed: {self.event_errors[0]!r}")
-            return next((m for m in self.events if m.name == name), None)
-        return wait_until(probe, f"the pop-up menu {name}", timeout, interval=0.02)
+        """The pop-up menu of that name shown since listen_for_popups()."""
+        return self._popup_where(lambda menu: menu.name == name, f"the pop-up menu {name}", timeout)
 
     def popup_holding(self, item, timeout=10.0):
         """The pop-up menu shown since listen_for_popups() that holds an item of that name."""
@@ -456,15 +450,17 @@ class Tree:
                 return any(i is not None and i.name == item for i in menu)
             except self.vanished:
                 return False
+        return self._popup_where(holds, f"the pop-up menu with {item}", timeout)
 
+    def _popup_where(self, match, what, timeout):
         def probe():
             context = self.glib.MainContext.default()
             while context.iteration(False):
                 pass
             if self.event_errors:
                 raise Failure(f"reading a pop-up menu's event failed: {self.event_errors[0]!r}")
-            return next((m for m in self.events if holds(m)), None)
-        return wait_until(probe, f"the pop-up menu with {item}", timeout, interval=0.02)
+            return next((m for m in self.events if match(m)), None)
+        return wait_until(probe, what, timeout, interval=0.02)
 
 
 # ---------------------------------------------------------------------------------------------------------------

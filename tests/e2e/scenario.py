@@ -186,13 +186,20 @@ def map_readouts(h):
         zone.hover(X, Y, text)
 
 
+BATH_HOUSE = "Деревянная банька (-7,-1)"
+
+
+def open_bath_house(h):
+    """Opens the bath house from its landmark on the map; returns its window."""
+    h.ensure_running()
+    h.desktop.click(*ZoneMap(h).point(8400, 10800), repeat=2)
+    return h.tree.window(BATH_HOUSE)
+
+
 @step("pointer moves in the bath house give the exact Label_Info, and the window closes", seconds=90)
 def bath_house(h):
-    h.ensure_running()
-    zone = ZoneMap(h)
-    title = "Деревянная банька (-7,-1)"
-    h.desktop.click(*zone.point(8400, 10800), repeat=2)
-    window = h.tree.window(title)
+    title = BATH_HOUSE
+    window = open_bath_house(h)
 
     picture = h.tree.find(window, "the bath house picture", name="Picture1")
     frame = h.tree.find(window, "the information frame", h.tree.at.ROLE_PANEL, "Информация")
@@ -216,11 +223,8 @@ def bath_house(h):
 
 @step("Поверх всех окон keeps the main window and an open place window above others, and lets them go again")
 def stays_on_top(h):
-    h.ensure_running()
-    zone = ZoneMap(h)
-    title = "Деревянная банька (-7,-1)"
-    h.desktop.click(*zone.point(8400, 10800), repeat=2)
-    window = h.tree.window(title)
+    title = BATH_HOUSE
+    open_bath_house(h)
 
     def choose():
         h.tree.listen_for_popups()
