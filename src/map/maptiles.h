@@ -18,7 +18,6 @@ public:
 
     // The map's size in logical pixels; empty if the tiles are missing.
     QSize size() const { return m_size; }
-    int tileSide() const { return m_side; }
 
     // Draws the part of the map inside area (logical pixels of the map) at the same place of the painter, from the
     // tiles drawn for ratio (the twice-as-large ones above 1).

@@ -224,6 +224,7 @@ def bath_house(h):
 @step("Поверх всех окон keeps the main window and an open place window above others, and lets them go again")
 def stays_on_top(h):
     title = BATH_HOUSE
+    on_top = "Поверх всех окон"
     open_bath_house(h)
 
     def choose():
@@ -232,25 +233,20 @@ def stays_on_top(h):
             view = h.tree.find(h.main, "the menu Вид", h.tree.at.ROLE_MENU_ITEM, "Вид")
             h.tree.events.clear()
             h.desktop.click(*h.tree.centre(view))
-            menu = h.tree.popup_holding("Поверх всех окон")
-            item = next(i for i in menu if i is not None and i.name == "Поверх всех окон")
+            menu = h.tree.popup_holding(on_top)
+            item = next(i for i in menu if i is not None and i.name == on_top)
             h.desktop.click(*h.tree.centre(item))
         finally:
             h.tree.stop_listening()
 
-    try:
-        # On, off and on again: the second time on is where a window made anew could lose the state.
-        for on in (True, False, True):
-            choose()
-            state = "above others" if on else "no longer above others"
-            wait_until(lambda: h.desktop.above_others(h.TITLE) == on, f"the main window {state}", timeout=5)
-            wait_until(lambda: h.desktop.above_others(title) == on, f"the bath house {state}", timeout=5)
+    # On, off and on again: the second time on is where a window made anew could lose the state.
+    for on in (True, False, True):
         choose()
-    finally:
-        # Later steps find the main window where it is now.
-        h.main = h.tree.window(h.TITLE)
-        h.window = h.x_window(h.main)
-    # Made anew with the main window, the bath house is found by its X window, clicked into and closed with Esc.
+        state = "above others" if on else "no longer above others"
+        wait_until(lambda: h.desktop.above_others(h.TITLE) == on, f"the main window {state}", timeout=5)
+        wait_until(lambda: h.desktop.above_others(title) == on, f"the bath house {state}", timeout=5)
+    choose()
+    # The bath house takes the focus on a click, as before the choice changed, and closes with Esc.
     bath = h.desktop.managed_windows(title)[0]
     x, y, width, height = h.desktop.window_rect(bath)
     h.desktop.click(x + width // 2, y + height // 2)
